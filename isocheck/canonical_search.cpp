@@ -1,9 +1,10 @@
 #include "isocheck/canonical_search.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
-#include "isocheck/homogeneous_cells.h"
+#include "isocheck/independent_parts.h"
 #include "isocheck/leaf_comparison.h"
 #include "isocheck/node_trace.h"
 #include "isocheck/orbits.h"
@@ -13,7 +14,7 @@
 namespace isocheck {
 namespace {
 
-constexpr std::uint64_t kHomogeneousTag = 0x686f6d6fULL;
+constexpr std::uint64_t kPartsTag = 0x7061727473ULL;
 
 // A leaf kept for comparison: its labelling, the vertices individualised on
 // its path and its trace.
@@ -28,11 +29,11 @@ struct Leaf {
 
 class CanonicalSearch {
   public:
-    explicit CanonicalSearch(const IndexedGraph& graph)
+    CanonicalSearch(const IndexedGraph& graph, std::span<const Index> colours, unsigned nesting)
         : graph_(graph),
-          partition_(graph.vertexCount()),
+          partition_(colours),
           refiner_(graph, partition_),
-          homogeneity_(graph),
+          parts_(graph, nesting),
           comparer_(graph),
           orbits_(graph.vertexCount()),
           image_(graph.vertexCount()) {}
@@ -48,7 +49,7 @@ class CanonicalSearch {
         bool isLeaf = false;
         Index target = 0;  // start of the cell whose vertices are the children
         Index firstChild = 0;
-        std::vector<Index> otherChildren;
+        std::vector<Index> otherChildren;  // listed on the first return to the node
         std::size_t nextChild = 0;
         bool childrenListed = false;
     };
@@ -68,7 +69,7 @@ class CanonicalSearch {
     const IndexedGraph& graph_;
     Partition partition_;
     Refiner refiner_;
-    HomogeneityTest homogeneity_;
+    IndependentParts parts_;
     LeafComparer comparer_;
     Orbits orbits_;
     NodeTrace trace_;
@@ -82,7 +83,9 @@ class CanonicalSearch {
 std::vector<Index> CanonicalSearch::run() {
     if (graph_.vertexCount() == 0) return {};
     trace_.recordFirstPath();
-    refiner_.queueCell(0);
+    for (Index cell = 0; cell < graph_.vertexCount(); cell = partition_.cellEnd(cell)) {
+        refiner_.queueCell(cell);
+    }
     refiner_.refine(trace_);
     levels_.resize(1);
     settleNode(0);
@@ -128,9 +131,9 @@ bool CanonicalSearch::settleNode(std::size_t level) {
         Index start = node.scanFrom;
         while (partition_.cellSize(start) == 1) ++start;
         node.target = start;
-        if (homogeneity_.holds(partition_, start)) {
+        if (const auto parts = parts_.arrange(partition_, start)) {
             node.isLeaf = true;
-            if (!trace_.record(kHomogeneousTag)) return false;
+            if (!trace_.record(mixTrace(kPartsTag, *parts))) return false;
         }
     }
     node.undoMark = partition_.undoMark();
@@ -142,7 +145,7 @@ bool CanonicalSearch::settleNode(std::size_t level) {
 // current, and refines. Returns false, with the node restored, when the
 // child's node is pruned.
 bool CanonicalSearch::descend(std::size_t level, Index child) {
-    refiner_.queueCell(partition_.individualize(child));
+    refiner_.individualize(child);
     bool kept = refiner_.refine(trace_);
     if (kept) {
         if (levels_.size() <= level + 1) levels_.resize(level + 2);
@@ -272,7 +275,21 @@ void CanonicalSearch::recordAutomorphism(const Leaf& reference) {
 }  // namespace
 
 std::vector<Index> canonicalLabelling(const IndexedGraph& graph) {
-    return CanonicalSearch(graph).run();
+    // Vertices start coloured by their loops, which no renumbering changes.
+    std::vector<Index> loops(graph.vertexCount(), 0);
+    for (Index vertex = 0; vertex < graph.vertexCount(); ++vertex) {
+        for (const Neighbour& arc : graph.successors(vertex)) {
+            if (arc.vertex == vertex) loops[vertex] = arc.multiplicity;
+        }
+    }
+    return canonicalLabelling(graph, loops, 0);
+}
+
+std::vector<Index> canonicalLabelling(const IndexedGraph& graph, std::span<const Index> colours,
+                                      unsigned nesting) {
+    // On the heap: searches nest, and each keeps sizeable state.
+    auto search = std::make_unique<CanonicalSearch>(graph, colours, nesting);
+    return search->run();
 }
 
 }  // namespace isocheck

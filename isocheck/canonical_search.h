@@ -2,9 +2,11 @@
 // Each node of the search tree is an equitable ordered partition; a node's
 // children individualise, in turn, each vertex of its first cell with more
 // than one vertex, and refine again. A leaf is a node whose partition is
-// discrete, or whose cells are joined all-or-nothing (then its own vertex order
-// stands for every leaf below it). Leaves are ordered by their traces and then
-// by their relabelled graphs, and the least leaf is the canonical one.
+// discrete, or whose non-singleton cells fall into independent parts (see
+// independent_parts.h; the node's vertex order, laid out from the parts'
+// own labellings, then stands for every leaf below it). Leaves are ordered by
+// their traces and then by their relabelled graphs, and the least leaf is the
+// canonical one.
 //
 // The first path takes the least vertex of each target cell down to the first
 // leaf. Its nodes are then revisited from the deepest up; every other child is
@@ -16,6 +18,7 @@
 // differs from the first leaf's and exceeds the best leaf's is dropped.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "isocheck/indexed_graph.h"
@@ -25,5 +28,12 @@ namespace isocheck {
 // canonicalLabelling returns a label 0..n-1 for every vertex 0..n-1, chosen so
 // that isomorphic graphs get equal relabelled graphs. Never fails.
 std::vector<Index> canonicalLabelling(const IndexedGraph& graph);
+
+// canonicalLabelling of a coloured graph (colours holds every vertex's
+// colour): vertices of lesser colours get lesser labels, and graphs that are
+// isomorphic by a map keeping colours get equal relabelled graphs. nesting
+// tells how deep the search lies within the labelling of independent parts.
+std::vector<Index> canonicalLabelling(const IndexedGraph& graph, std::span<const Index> colours,
+                                      unsigned nesting);
 
 }  // namespace isocheck

@@ -68,9 +68,45 @@ IndexedGraph IndexedGraph::fromGraph(const common::Graph& graph) {
                                                         arc.multiplicity};
         }
     }
-    result.symmetric_ = result.successorStart_ == result.predecessorStart_ &&
-                        result.successors_ == result.predecessors_;
+    result.deriveProperties();
     return result;
+}
+
+IndexedGraph IndexedGraph::induced(std::span<const Index> vertices,
+                                   std::vector<Index>& localIndex) const {
+    const auto count = static_cast<Index>(vertices.size());
+    for (Index local = 0; local < count; ++local) localIndex[vertices[local]] = local;
+    const auto inSet = [&](Index vertex) {
+        const Index local = localIndex[vertex];
+        return local < count && vertices[local] == vertex;
+    };
+    // Ascending vertices keep every list ascending under the new numbers.
+    const auto keep = [&](std::span<const Neighbour> list, std::vector<Neighbour>& out) {
+        for (const Neighbour& arc : list) {
+            if (inSet(arc.vertex)) out.push_back({localIndex[arc.vertex], arc.multiplicity});
+        }
+    };
+    IndexedGraph result;
+    result.successorStart_.assign(std::size_t{count} + 1, 0);
+    result.predecessorStart_.assign(std::size_t{count} + 1, 0);
+    for (Index local = 0; local < count; ++local) {
+        keep(successors(vertices[local]), result.successors_);
+        keep(predecessors(vertices[local]), result.predecessors_);
+        result.successorStart_[local + 1] = result.successors_.size();
+        result.predecessorStart_[local + 1] = result.predecessors_.size();
+    }
+    result.deriveProperties();
+    return result;
+}
+
+void IndexedGraph::deriveProperties() {
+    symmetric_ = successorStart_ == predecessorStart_ && successors_ == predecessors_;
+    repeatedArcs_ = false;
+    for (Index vertex = 0; vertex < vertexCount() && !repeatedArcs_; ++vertex) {
+        for (const Neighbour& arc : successors(vertex)) {
+            if (arc.multiplicity > 1 && arc.vertex != vertex) repeatedArcs_ = true;
+        }
+    }
 }
 
 }  // namespace isocheck

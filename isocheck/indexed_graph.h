@@ -30,6 +30,12 @@ class IndexedGraph {
     // order), and Failure when the graph has 2^32 or more vertices or edges.
     static IndexedGraph fromGraph(const common::Graph& graph);
 
+    // induced returns the subgraph on the given vertices, which must be
+    // ascending: its vertex i is vertices[i], and arcs that leave the set are
+    // dropped. localIndex is working space of vertexCount() entries, whose
+    // content does not matter. Never fails.
+    IndexedGraph induced(std::span<const Index> vertices, std::vector<Index>& localIndex) const;
+
     Index vertexCount() const noexcept { return static_cast<Index>(successorStart_.size() - 1); }
 
     // successors returns the vertex's successors ascending, with multiplicities.
@@ -49,12 +55,19 @@ class IndexedGraph {
     // multiplicity, so that successors and predecessors coincide.
     bool isSymmetric() const noexcept { return symmetric_; }
 
+    // hasRepeatedArcs tells whether some arc other than a loop has a
+    // multiplicity above 1.
+    bool hasRepeatedArcs() const noexcept { return repeatedArcs_; }
+
   private:
+    void deriveProperties();
+
     std::vector<std::size_t> successorStart_;
     std::vector<Neighbour> successors_;
     std::vector<std::size_t> predecessorStart_;
     std::vector<Neighbour> predecessors_;
     bool symmetric_ = true;
+    bool repeatedArcs_ = false;
 };
 
 }  // namespace isocheck

@@ -1,19 +1,34 @@
 #include "isocheck/partition.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
 namespace isocheck {
 
-Partition::Partition(Index vertexCount)
-    : elements_(vertexCount),
-      placeOf_(vertexCount),
-      cellOf_(vertexCount, 0),
-      cellEnd_(vertexCount, vertexCount),
-      cellCount_(vertexCount == 0 ? 0 : 1) {
+Partition::Partition(std::span<const Index> colours)
+    : elements_(colours.size()),
+      placeOf_(colours.size()),
+      cellOf_(colours.size()),
+      cellEnd_(colours.size()),
+      cellCount_(0) {
     std::iota(elements_.begin(), elements_.end(), Index{0});
-    std::iota(placeOf_.begin(), placeOf_.end(), Index{0});
-    splitLog_.reserve(vertexCount);
+    std::stable_sort(elements_.begin(), elements_.end(),
+                     [&](Index a, Index b) { return colours[a] < colours[b]; });
+    const Index count = vertexCount();
+    Index start = 0;
+    for (Index place = 0; place < count; ++place) {
+        const Index vertex = elements_[place];
+        if (colours[vertex] != colours[elements_[start]]) {
+            cellEnd_[start] = place;
+            start = place;
+        }
+        if (place == start) ++cellCount_;
+        placeOf_[vertex] = place;
+        cellOf_[vertex] = start;
+    }
+    if (count > 0) cellEnd_[start] = count;
+    splitLog_.reserve(count);
 }
 
 void Partition::moveTo(Index vertex, Index place) noexcept {

@@ -16,9 +16,9 @@ namespace isocheck {
 
 class Partition {
   public:
-    // Makes the partition with one cell holding every vertex (none when
-    // vertexCount is 0).
-    explicit Partition(Index vertexCount);
+    // Makes the partition with one cell for each colour, cells in ascending
+    // order of colour; colours holds every vertex's colour.
+    explicit Partition(std::span<const Index> colours);
 
     Index vertexCount() const noexcept { return static_cast<Index>(elements_.size()); }
     Index cellCount() const noexcept { return cellCount_; }

@@ -22,6 +22,14 @@ void Refiner::queueCell(Index start) {
     (partition_.cellSize(start) == 1 ? singletonQueue_ : cellQueue_).push_back(start);
 }
 
+void Refiner::individualize(Index vertex) {
+    const Index start = partition_.cellOf(vertex);
+    const Index single = partition_.individualize(vertex);
+    noteIfSingleton(start);
+    noteIfSingleton(single);
+    queueCell(single);
+}
+
 // Singleton cells go first: they are cheap and split the most per arc.
 Index Refiner::popSplitter() {
     Index start = singletonHead_ < singletonQueue_.size() ? singletonQueue_[singletonHead_++]
@@ -47,6 +55,7 @@ bool Refiner::refine(NodeTrace& trace) {
         std::uint64_t hash = mixTrace(splitter, partition_.cellSize(splitter));
         countArcs(splitter);
         hash = splitTouchedCells(hash);
+        hash = recordNewSingletons(hash);
         if (!trace.record(hash)) {
             clearQueue();
             return false;
@@ -134,12 +143,45 @@ std::uint64_t Refiner::splitCell(std::size_t begin, std::size_t end, std::uint64
     for (std::size_t f = 0; f < fragments_.size(); ++f) {
         const Index size = partition_.cellSize(fragments_[f]);
         hash = mixTrace(hash, size);
+        noteIfSingleton(fragments_[f]);
         if (size > partition_.cellSize(fragments_[largest])) largest = f;
     }
     const bool wasQueued = queued_[start] != 0;
     for (std::size_t f = 0; f < fragments_.size(); ++f) {
         if (wasQueued || f != largest) queueCell(fragments_[f]);
     }
+    return hash;
+}
+
+void Refiner::noteIfSingleton(Index start) {
+    if (partition_.cellSize(start) == 1) newSingletons_.push_back(partition_.element(start));
+}
+
+// Folds in, for each new singleton in turn, its place and the multiset of its
+// arcs to and from vertices that are singletons now, by their places. The
+// multiset is summed from mixed entries, so its value does not depend on the
+// order of the vertex's lists.
+std::uint64_t Refiner::recordNewSingletons(std::uint64_t hash) {
+    const bool symmetric = graph_.isSymmetric();
+    for (Index vertex : newSingletons_) {
+        std::uint64_t arcs = 0;
+        for (const Neighbour& target : graph_.successors(vertex)) {
+            if (partition_.cellSize(partition_.cellOf(target.vertex)) == 1) {
+                arcs += mixTrace(2 * std::uint64_t{partition_.placeOf(target.vertex)},
+                                 target.multiplicity);
+            }
+        }
+        if (!symmetric) {
+            for (const Neighbour& source : graph_.predecessors(vertex)) {
+                if (partition_.cellSize(partition_.cellOf(source.vertex)) == 1) {
+                    arcs += mixTrace(2 * std::uint64_t{partition_.placeOf(source.vertex)} + 1,
+                                     source.multiplicity);
+                }
+            }
+        }
+        hash = mixTrace(hash, mixTrace(partition_.placeOf(vertex), arcs));
+    }
+    newSingletons_.clear();
     return hash;
 }
 

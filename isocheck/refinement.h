@@ -8,6 +8,12 @@
 // the refinement takes O(m log n) steps. Every decision depends on places and
 // counts only, never on vertex numbers: renumbering the graph and the
 // partition renumbers the result the same way.
+//
+// Besides the counts, the trace takes the arcs of every vertex that becomes a
+// cell of its own, to and from the vertices already alone in their cells, by
+// their places. So every arc enters the trace once both its ends have a fixed
+// place, and a choice that leads to another relabelled graph shows in the
+// trace as soon as the vertices it concerns are placed, not only at a leaf.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +34,10 @@ class Refiner {
     // unless it is queued already.
     void queueCell(Index start);
 
+    // individualize makes the vertex a cell of its own (see
+    // Partition::individualize) and queues that cell.
+    void individualize(Index vertex);
+
     // refine splits cells until the queue is empty or the partition is
     // discrete, recording one trace value per splitter and a closing value.
     // Returns false, with the queue emptied, as soon as the trace says the
@@ -46,6 +56,8 @@ class Refiner {
     void countArcs(Index splitter);
     std::uint64_t splitTouchedCells(std::uint64_t hash);
     std::uint64_t splitCell(std::size_t begin, std::size_t end, std::uint64_t hash);
+    void noteIfSingleton(Index start);
+    std::uint64_t recordNewSingletons(std::uint64_t hash);
 
     const IndexedGraph& graph_;
     Partition& partition_;
@@ -60,6 +72,9 @@ class Refiner {
     std::vector<Index> touched_;
     std::vector<TouchedVertex> byCell_;
     std::vector<Index> fragments_;
+    // Vertices that became cells of their own and whose arcs are not yet in
+    // the trace, in the order they were cut off.
+    std::vector<Index> newSingletons_;
 };
 
 }  // namespace isocheck
