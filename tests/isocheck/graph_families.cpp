@@ -13,7 +13,7 @@ common::Graph graphOf(const EdgeList& list, common::Vertex lower) {
         edge.source += lower;
         edge.target += lower;
     }
-    return common::buildGraph({lower, lower + list.vertexCount - 1}, edges);
+    return common::buildGraph({lower, lower + (list.vertexCount - 1)}, edges);
 }
 
 void addUndirected(EdgeList& list, common::Vertex a, common::Vertex b) {
