@@ -21,6 +21,8 @@ IndependentParts::IndependentParts(const IndexedGraph& graph, unsigned nesting)
       parent_(graph.vertexCount()),
       seen_(graph.vertexCount(), 0),
       unevenFrom_(graph.vertexCount(), 0),
+      denseFrom_(graph.vertexCount(), 0),
+      adjacent_(graph.vertexCount(), 0),
       count_(graph.vertexCount()),
       multiplicity_(graph.vertexCount()),
       even_(graph.vertexCount()),
@@ -37,7 +39,9 @@ Index IndependentParts::root(Index vertex) {
 }
 
 // Marks with the current cell pass every non-singleton cell to which the
-// vertex (of the given cell) is not joined evenly.
+// vertex (of the given cell) is not joined evenly. Such a cell is marked dense,
+// too, when arcs have multiplicity 1 and join the vertex to more than half of
+// it: its vertices are then tied by missing arcs instead of arcs.
 void IndependentParts::markUnevenTargets(const Partition& partition, Index vertex, Index cell) {
     ++vertexPass_;
     touchedCells_.clear();
@@ -57,23 +61,41 @@ void IndependentParts::markUnevenTargets(const Partition& partition, Index verte
     }
     for (Index target : touchedCells_) {
         const Index others = partition.cellSize(target) - (target == cell ? 1 : 0);
-        if (!even_[target] || count_[target] != others) unevenFrom_[target] = cellPass_;
+        if (even_[target] && count_[target] == others) continue;
+        unevenFrom_[target] = cellPass_;
+        if (!graph_.hasRepeatedArcs() && 2 * std::size_t{count_[target]} > others &&
+            denseFrom_[target] != cellPass_) {
+            denseFrom_[target] = cellPass_;
+            denseTargets_.push_back(target);
+        }
     }
 }
 
-// Ties the vertices of non-singleton cells along arcs between unevenly joined
-// cells. Returns false as soon as all of them are tied into one part.
+// Ties two vertices; returns false when that leaves a single part.
+bool IndependentParts::tie(Index a, Index b) {
+    a = root(a);
+    b = root(b);
+    if (a == b) return true;
+    parent_[std::max(a, b)] = std::min(a, b);
+    return --partCount_ > 1;
+}
+
+// Ties the vertices of non-singleton cells: along arcs between unevenly joined
+// cells, or along missing arcs where such a join is dense. Between different
+// parts, each pair of cells is then joined evenly. Returns false as soon as all
+// of them are tied into one part.
 bool IndependentParts::tieParts(const Partition& partition, Index first) {
     const Index vertexCount = partition.vertexCount();
-    std::size_t parts = 0;
+    partCount_ = 0;
     for (Index cell = first; cell < vertexCount; cell = partition.cellEnd(cell)) {
         if (partition.cellSize(cell) == 1) continue;
         for (Index vertex : partition.cellElements(cell)) parent_[vertex] = vertex;
-        parts += partition.cellSize(cell);
+        partCount_ += partition.cellSize(cell);
     }
     for (Index cell = first; cell < vertexCount; cell = partition.cellEnd(cell)) {
         if (partition.cellSize(cell) == 1) continue;
         ++cellPass_;
+        denseTargets_.clear();
         const auto vertices = partition.cellElements(cell);
         // Without repeated arcs, equal counts (the partition is equitable) and
         // equal loops make every vertex of the cell joined like its first one.
@@ -83,20 +105,25 @@ bool IndependentParts::tieParts(const Partition& partition, Index first) {
             markUnevenTargets(partition, vertices.front(), cell);
         }
         for (Index vertex : vertices) {
+            ++vertexPass_;
             for (const Neighbour& arc : graph_.successors(vertex)) {
-                if (arc.vertex == vertex ||
-                    unevenFrom_[partition.cellOf(arc.vertex)] != cellPass_) {
-                    continue;
+                adjacent_[arc.vertex] = vertexPass_;
+                const Index target = partition.cellOf(arc.vertex);
+                const bool tiesByArc =
+                    unevenFrom_[target] == cellPass_ && denseFrom_[target] != cellPass_;
+                if (arc.vertex != vertex && tiesByArc && !tie(vertex, arc.vertex)) return false;
+            }
+            // A dense join has fewer missing arcs than arcs to walk past.
+            for (Index target : denseTargets_) {
+                for (Index other : partition.cellElements(target)) {
+                    if (other != vertex && adjacent_[other] != vertexPass_ && !tie(vertex, other)) {
+                        return false;
+                    }
                 }
-                const Index a = root(vertex);
-                const Index b = root(arc.vertex);
-                if (a == b) continue;
-                parent_[std::max(a, b)] = std::min(a, b);
-                if (--parts == 1) return false;
             }
         }
     }
-    return parts > 1;
+    return partCount_ > 1;
 }
 
 // Lists the vertices of every part ascending, parts in order of their least

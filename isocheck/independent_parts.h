@@ -1,15 +1,16 @@
 // Splitting a search node into independent parts. A non-singleton cell is
 // joined evenly to another (or to itself) when each of its vertices has arcs
 // of one multiplicity to every other vertex of that cell, or to none. Arcs
-// between cells joined unevenly tie their ends together, and the vertices of
-// non-singleton cells fall into parts by these ties. Every permutation that
-// keeps each cell and carries parts onto parts of the same form is then an
-// automorphism, so each part can be labelled on its own, as a graph coloured
-// by its cells, and the node's leaf laid out from those labels: in every cell,
-// the vertices of the parts in order of their forms, and within a part in
-// order of its labels. Disjoint unions, trees, stars, edgeless and complete
-// graphs and their like are settled this way without branching among their
-// identical pieces.
+// between cells joined unevenly tie their ends together (missing arcs do, when
+// such a join has arcs between most of its pairs), and the vertices of
+// non-singleton cells fall into parts by these ties, so that between two parts
+// every pair of cells is joined evenly. Every permutation that keeps each cell
+// and carries parts onto parts of the same form is then an automorphism, so each part can be
+// labelled on its own, as a graph coloured by its cells, and the node's leaf laid out from those
+// labels: in every cell, the vertices of the parts in order of their forms, and within a part in
+// order of its labels. Disjoint unions and their complements, trees, stars,
+// edgeless and complete graphs and their like are settled this way without
+// branching among their identical pieces.
 //
 // Relies on the partition being equitable and on the vertices of a cell
 // having equally many loops (the search colours vertices by their loops).
@@ -41,6 +42,7 @@ class IndependentParts {
 
   private:
     bool tieParts(const Partition& partition, Index first);
+    bool tie(Index a, Index b);
     void markUnevenTargets(const Partition& partition, Index vertex, Index cell);
     Index root(Index vertex);
     void groupParts(const Partition& partition);
@@ -50,9 +52,13 @@ class IndependentParts {
     unsigned nesting_;
     // Ties: a disjoint-set forest over the vertices of non-singleton cells.
     std::vector<Index> parent_;
+    std::size_t partCount_ = 0;
     // Uneven targets of the cell being tied, found through per-cell stamps.
     std::vector<std::uint64_t> seen_;
     std::vector<std::uint64_t> unevenFrom_;
+    std::vector<std::uint64_t> denseFrom_;  // by cell: last cell pass that found it dense
+    std::vector<Index> denseTargets_;
+    std::vector<std::uint64_t> adjacent_;  // by vertex: last vertex pass that met it
     std::vector<Index> count_;
     std::vector<std::uint32_t> multiplicity_;
     std::vector<char> even_;

@@ -148,5 +148,18 @@ TEST(CanonicalForm, DoesNotDependOnTheOrderOfSuccessors) {
     EXPECT_TRUE(compareGraphs(canonicalForm(graph), canonicalForm(reordered)));
 }
 
+// Vertices 0, 1, 2 each have two arcs to {3, 4}: vertex 0 one to each, 1 and 2
+// both to one of them. Counting cannot split them, but the cell is joined to
+// {3, 4} unevenly, which only vertices 1 and 2 show.
+TEST(CanonicalForm, SeesRepeatedArcsSpreadUnevenlyOverACell) {
+    const EdgeList list{5, {{0, 3}, {0, 4}, {1, 3}, {1, 3}, {2, 4}, {2, 4}}};
+    const common::Graph form = canonicalForm(testing::graphOf(list));
+    std::mt19937_64 random(5);
+    for (int copy = 0; copy < 30; ++copy) {
+        EXPECT_TRUE(compareGraphs(
+            canonicalForm(testing::graphOf(testing::renumbered(list, random))), form));
+    }
+}
+
 }  // namespace
 }  // namespace isocheck

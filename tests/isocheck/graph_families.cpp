@@ -104,6 +104,60 @@ EdgeList shrikhandeGraph() {
     return list;
 }
 
+EdgeList moebiusLadder10() {
+    EdgeList list = cycleGraph(10);
+    for (common::Vertex i = 0; i < 5; ++i) addUndirected(list, i, i + 5);
+    return list;
+}
+
+namespace {
+
+// The vertices of T(8) are the pairs {a, b}, a < b, in lexicographic order.
+std::vector<std::pair<common::Vertex, common::Vertex>> pointPairs() {
+    std::vector<std::pair<common::Vertex, common::Vertex>> pairs;
+    for (common::Vertex a = 0; a < 8; ++a) {
+        for (common::Vertex b = a + 1; b < 8; ++b) pairs.push_back({a, b});
+    }
+    return pairs;
+}
+
+// T(8) after switching with respect to the given pairs: adjacency is toggled
+// between every switched and every other vertex.
+EdgeList switchedTriangularGraph(
+    const std::set<std::pair<common::Vertex, common::Vertex>>& switched) {
+    const auto pairs = pointPairs();
+    const auto n = static_cast<common::Vertex>(pairs.size());
+    EdgeList list{n, {}};
+    for (common::Vertex i = 0; i < n; ++i) {
+        for (common::Vertex j = i + 1; j < n; ++j) {
+            const auto [a, b] = pairs[static_cast<std::size_t>(i)];
+            const auto [c, d] = pairs[static_cast<std::size_t>(j)];
+            bool adjacent = a == c || a == d || b == c || b == d;
+            if (switched.contains(pairs[static_cast<std::size_t>(i)]) !=
+                switched.contains(pairs[static_cast<std::size_t>(j)])) {
+                adjacent = !adjacent;
+            }
+            if (adjacent) addUndirected(list, i, j);
+        }
+    }
+    return list;
+}
+
+}  // namespace
+
+EdgeList triangularGraph8() { return switchedTriangularGraph({}); }
+
+EdgeList changGraph(int which) {
+    // Switching sets: four disjoint pairs, a triangle and a pentagon, an
+    // octagon, as sets of pairs of points.
+    const std::vector<std::set<std::pair<common::Vertex, common::Vertex>>> switchings = {
+        {{0, 1}, {2, 3}, {4, 5}, {6, 7}},
+        {{0, 1}, {1, 2}, {0, 2}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {3, 7}},
+        {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {0, 7}},
+    };
+    return switchedTriangularGraph(switchings.at(static_cast<std::size_t>(which)));
+}
+
 EdgeList disjointUnion(const std::vector<EdgeList>& components) {
     EdgeList list;
     for (const EdgeList& component : components) {

@@ -35,6 +35,14 @@ EdgeList paleyGraph(common::Vertex prime);
 // parameters (16,6,2,2), not isomorphic.
 EdgeList rookGraph4x4();
 EdgeList shrikhandeGraph();
+// The Moebius ladder on 10 vertices: a 10-cycle with its 5 long diagonals,
+// 3-regular like the two graphs above and isomorphic to neither.
+EdgeList moebiusLadder10();
+// The triangular graph T(8) (pairs from 8 points, joined when they share a
+// point) and the three Chang graphs got from it by Seidel switching (0, 1, 2):
+// all four strongly regular with parameters (28,12,6,4), no two isomorphic.
+EdgeList triangularGraph8();
+EdgeList changGraph(int which);
 // disjointUnion places the components one after another.
 EdgeList disjointUnion(const std::vector<EdgeList>& components);
 

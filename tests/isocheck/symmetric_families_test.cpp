@@ -25,10 +25,50 @@ struct Family {
     bool undirected;
 };
 
+// A new vertex joined both ways to every vertex of the graph.
+EdgeList cone(EdgeList list) {
+    for (common::Vertex v = 0; v < list.vertexCount; ++v)
+        testing::addUndirected(list, v, list.vertexCount);
+    ++list.vertexCount;
+    return list;
+}
+
+// The join of the graphs: each keeps its own arcs, and every vertex is joined
+// both ways to every vertex of the others.
+EdgeList join(const std::vector<EdgeList>& graphs) {
+    EdgeList list = testing::disjointUnion(graphs);
+    common::Vertex start = 0;
+    for (const EdgeList& graph : graphs) {
+        for (common::Vertex v = start; v < start + graph.vertexCount; ++v) {
+            for (common::Vertex w = 0; w < list.vertexCount; ++w) {
+                if (w < start || w >= start + graph.vertexCount) list.edges.push_back({v, w});
+            }
+        }
+        start += graph.vertexCount;
+    }
+    return list;
+}
+
+// The complete binary tree of the given depth, edges directed away from the root.
+EdgeList binaryTree(int depth) {
+    EdgeList list{(common::Vertex{1} << (depth + 1)) - 1, {}};
+    for (common::Vertex v = 1; v < list.vertexCount; ++v) list.edges.push_back({(v - 1) / 2, v});
+    return list;
+}
+
 std::vector<Family> families() {
     std::mt19937_64 random(99);
     std::vector<EdgeList> petersens(30, testing::petersenGraph());
     std::vector<EdgeList> triangles(40, testing::completeGraph(3));
+    std::vector<EdgeList> shrikhandes(12, testing::shrikhandeGraph());
+    // Cubic graphs on 10 vertices of three kinds: one cell after refinement,
+    // so the pieces must be ordered by their own forms.
+    std::vector<EdgeList> cubics;
+    for (int copy = 0; copy < 4; ++copy) {
+        cubics.push_back(testing::petersenGraph());
+        cubics.push_back(testing::moebiusLadder10());
+        cubics.push_back(testing::pentagonalPrism());
+    }
     EdgeList star{1000, {}};
     for (common::Vertex leaf = 1; leaf < 1000; ++leaf) testing::addUndirected(star, 0, leaf);
     return {
@@ -37,6 +77,11 @@ std::vector<Family> families() {
         {"grid 17x30", testing::gridGraph(17, 30), true},
         {"30 Petersen graphs", testing::disjointUnion(petersens), true},
         {"40 triangles", testing::disjointUnion(triangles), true},
+        {"Petersen graphs, prisms and Moebius ladders", testing::disjointUnion(cubics), true},
+        {"cone over 12 Shrikhande graphs", cone(testing::disjointUnion(shrikhandes)), true},
+        {"join of 8 Shrikhande graphs", join(std::vector<EdgeList>(8, testing::shrikhandeGraph())),
+         true},
+        {"binary tree of depth 10, directed", binaryTree(10), false},
         {"complete graph on 60", testing::completeGraph(60), true},
         {"Paley graph on 101", testing::paleyGraph(101), true},
         {"Shrikhande graph", testing::shrikhandeGraph(), true},
@@ -219,6 +264,26 @@ TEST(SymmetricFamilies, GraphsThatRefinementCannotSeparateAreToldApart) {
         const common::Graph b = testing::graphOf(testing::renumbered(pair.b, random));
         EXPECT_FALSE(graphsIsomorphic(a, b));
         EXPECT_TRUE(graphsIsomorphic(b, testing::graphOf(testing::renumbered(pair.b, random))));
+    }
+}
+
+// T(8) and the three Chang graphs share their degrees and their numbers of
+// common neighbours, so refinement never splits their vertices; each keeps
+// its form under renumbering, and no two are isomorphic.
+TEST(SymmetricFamilies, StronglyRegularGraphsWithEqualParameters) {
+    std::mt19937_64 random(28);
+    const std::vector<EdgeList> graphs = {testing::triangularGraph8(), testing::changGraph(0),
+                                          testing::changGraph(1), testing::changGraph(2)};
+    std::vector<common::Graph> forms;
+    for (std::size_t i = 0; i < graphs.size(); ++i) {
+        SCOPED_TRACE(i);
+        forms.push_back(canonicalForm(testing::graphOf(graphs[i])));
+        for (int copy = 0; copy < 30; ++copy) {
+            EXPECT_TRUE(compareGraphs(
+                canonicalForm(testing::graphOf(testing::renumbered(graphs[i], random))),
+                forms.back()));
+        }
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(compareGraphs(forms[i], forms[j])) << j;
     }
 }
 
