@@ -49,6 +49,21 @@ EdgeList join(const std::vector<EdgeList>& graphs) {
     return list;
 }
 
+// Copies of a directed 6-cycle of alternating sources and sinks (a, b, a, b,
+// ...), each source also with arcs to every sink of the other copies, none
+// back: sources are joined densely to sinks, which are joined to nothing.
+EdgeList directedJoin(common::Vertex copies) {
+    EdgeList list{6 * copies, {}};
+    for (common::Vertex v = 0; v < list.vertexCount; v += 2) {
+        for (common::Vertex w = 1; w < list.vertexCount; w += 2) {
+            const bool sameCopy = v / 6 == w / 6;
+            const bool inCycle = w % 6 == (v + 1) % 6 || w % 6 == (v + 5) % 6;
+            if (!sameCopy || inCycle) list.edges.push_back({v, w});
+        }
+    }
+    return list;
+}
+
 // The complete binary tree of the given depth, edges directed away from the root.
 EdgeList binaryTree(int depth) {
     EdgeList list{(common::Vertex{1} << (depth + 1)) - 1, {}};
@@ -82,6 +97,7 @@ std::vector<Family> families() {
         {"join of 8 Shrikhande graphs", join(std::vector<EdgeList>(8, testing::shrikhandeGraph())),
          true},
         {"binary tree of depth 10, directed", binaryTree(10), false},
+        {"sources joined densely to sinks", directedJoin(8), false},
         {"complete graph on 60", testing::completeGraph(60), true},
         {"Paley graph on 101", testing::paleyGraph(101), true},
         {"Shrikhande graph", testing::shrikhandeGraph(), true},
