@@ -100,7 +100,7 @@ struct Worker::State {
 
 void Worker::cancel() noexcept { state_->cancelled.store(true); }
 
-Worker startWorker(std::function<void()> body) {
+Worker startWorker(std::function<void()> body, std::function<void()> afterFailure) {
     auto state = std::make_shared<Worker::State>();
     // The worker inherits the signal mask of the thread that starts it: block
     // SIGINT around the start so that it always reaches the main thread.
@@ -108,14 +108,16 @@ Worker startWorker(std::function<void()> body) {
     sigemptyset(&interrupt);
     sigaddset(&interrupt, SIGINT);
     pthread_sigmask(SIG_BLOCK, &interrupt, &previous);
-    std::thread thread([state, body = std::move(body)] {
+    std::thread thread([state, body = std::move(body), afterFailure = std::move(afterFailure)] {
         try {
             body();
+            return;
         } catch (const Failure& failure) {
             if (!state->cancelled.load()) reportFailure(failure.message());
         } catch (const std::exception& failure) {
             if (!state->cancelled.load()) reportFailure(failure.what());
         }
+        if (afterFailure) afterFailure();
     });
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     thread.detach();

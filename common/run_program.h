@@ -46,7 +46,10 @@ private:
 
 // startWorker runs body in a new thread and returns at once. SIGINT is never
 // delivered to the worker. A failure that escapes body is reported with
-// reportFailure (unless the worker was cancelled) and ends only that thread.
-Worker startWorker(std::function<void()> body);
+// reportFailure (unless the worker was cancelled) and ends only that thread;
+// afterFailure, when given, then runs in the worker, after the report, so that
+// whoever waits for the worker's result learns of the failure only once its
+// report stands on standard error. afterFailure must not raise.
+Worker startWorker(std::function<void()> body, std::function<void()> afterFailure = {});
 
 }  // namespace common
