@@ -19,6 +19,10 @@ class EventSignal {
     // descriptor returns the descriptor to poll; it is readable once raised.
     int descriptor() const noexcept { return descriptor_.get(); }
 
+    // close closes the descriptor. The owner calls it once nobody polls the
+    // descriptor any more and nobody raises the signal again.
+    void close() noexcept { descriptor_.reset(); }
+
   private:
     UniqueFd descriptor_;
 };

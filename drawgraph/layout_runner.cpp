@@ -4,13 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 #include <optional>
 
 #include "common/failure.h"
 #include "common/interrupt.h"
 #include "drawgraph/child_process.h"
-#include "drawgraph/result_slot.h"
 
 namespace drawgraph {
 namespace {
@@ -77,15 +75,13 @@ std::string runSteps(const DotDescription& description, const std::string& progr
     ChildProcess child = startChild(program, arguments);
     StreamReaders readers(child);
     readers.closeInput();
-    auto errorSlot = std::make_shared<ResultSlot<std::string>>();
-    auto outputSlot = std::make_shared<ResultSlot<std::string>>();
-    readers.startErrorReader(errorSlot);
-    readers.startOutputReader(consumer, program, outputSlot);
+    readers.startErrorReader();
+    readers.startOutputReader(consumer, program);
 
-    // Both slots are taken, whatever the first holds, so that both readers
+    // Both results are taken, whatever the first is, so that both readers
     // are done before the run goes on.
-    std::optional<std::string> errorText = errorSlot->take(readers.errorPath().c_str());
-    std::optional<std::string> value = outputSlot->take(readers.outputPath().c_str());
+    std::optional<std::string> errorText = readers.takeErrorText();
+    std::optional<std::string> value = readers.takeOutput();
     if (!errorText || !value) {
         throw common::Failure("A reader of the output of " + program +
                               " ended without delivering its result");

@@ -25,6 +25,7 @@ ReadEnd::ReadEnd(UniqueFd end, std::shared_ptr<EventSignal> stop)
 }
 
 std::string ReadEnd::readAll() {
+    if (!end_.isOpen()) throw common::ioFailureFromError(EBADF, path_, "read");
     std::string bytes;
     for (;;) {
         pollfd watched[2] = {{stop_->descriptor(), POLLIN, 0}, {end_.get(), POLLIN, 0}};

@@ -6,6 +6,7 @@
 #include "drawgraph/layout_error.h"
 
 namespace drawgraph {
+
 namespace {
 
 // Closes the end when the reader leaves, also by a failure.
@@ -20,64 +21,78 @@ class ClosingEnd {
     ReadEnd& end_;
 };
 
-void releaseEnd(const std::optional<common::Worker>& reader, ReadEnd& end) {
-    if (reader) {
-        end.waitUntilClosed();
-    } else {
-        end.close();
-    }
-}
-
 }  // namespace
 
 StreamReaders::StreamReaders(ChildProcess& child)
-    : input_(std::move(child.input)),
-      stop_(std::make_shared<EventSignal>("reader stop")),
-      outputEnd_(std::make_shared<ReadEnd>(std::move(child.output), stop_)),
-      errorEnd_(std::make_shared<ReadEnd>(std::move(child.error), stop_)) {}
+    : input_(std::move(child.input)), stop_(std::make_shared<EventSignal>("reader stop")) {
+    output_.end = std::make_shared<ReadEnd>(std::move(child.output), stop_);
+    error_.end = std::make_shared<ReadEnd>(std::move(child.error), stop_);
+}
 
 StreamReaders::~StreamReaders() {
     input_.reset();
-    if (outputReader_) outputReader_->cancel();
-    if (errorReader_) errorReader_->cancel();
+    for (Reader* reader : {&output_, &error_}) {
+        if (reader->worker) reader->worker->cancel();
+    }
     stop_->raise();
-    releaseEnd(outputReader_, *outputEnd_);
-    releaseEnd(errorReader_, *errorEnd_);
+    release(output_);
+    release(error_);
+    // No reader polls the stop signal once its end is closed.
+    stop_->close();
 }
 
-void StreamReaders::startErrorReader(std::shared_ptr<ResultSlot<std::string>> slot) {
-    auto read = [end = errorEnd_, slot] {
+void StreamReaders::release(Reader& reader) noexcept {
+    if (reader.worker) {
+        reader.end->waitUntilClosed();
+    } else {
+        reader.end->close();
+    }
+    if (reader.slot) reader.slot->abandon();
+}
+
+void StreamReaders::start(Reader& reader, Body body) {
+    reader.slot = std::make_shared<ResultSlot<std::string>>();
+    auto read = [end = reader.end, slot = reader.slot, body = std::move(body)] {
+        body(*end, *slot);
+    };
+    reader.worker.emplace(common::startWorker(read, [slot = reader.slot] { slot->markFailed(); }));
+}
+
+std::optional<std::string> StreamReaders::take(Reader& reader) {
+    return reader.slot->take(reader.end->path().c_str());
+}
+
+void StreamReaders::startErrorReader() {
+    start(error_, [](ReadEnd& end, ResultSlot<std::string>& slot) {
         std::string bytes;
         {
-            ClosingEnd closing(*end);
-            bytes = end->readAll();
+            const ClosingEnd closing(end);
+            bytes = end.readAll();
         }
         std::optional<std::string> text = common::decodeFromLocale(bytes);
         if (!text) {
             throw common::IoFailure(nullptr, common::IoKind::InvalidArgument, "read",
-                                    "invalid byte sequence", EILSEQ, end->path());
+                                    "invalid byte sequence", EILSEQ, end.path());
         }
-        slot->fill(std::move(*text));
-    };
-    errorReader_.emplace(common::startWorker(read, [slot] { slot->markFailed(); }));
+        slot.fill(std::move(*text));
+    });
 }
 
-void StreamReaders::startOutputReader(OutputConsumer consumer, const std::string& program,
-                                      std::shared_ptr<ResultSlot<std::string>> slot) {
-    auto read = [end = outputEnd_, slot, consumer = std::move(consumer), program] {
-        std::string value;
-        {
-            ClosingEnd closing(*end);
-            try {
-                value = consumer(*end);
-            } catch (const common::IoFailure& failure) {
-                throw LayoutError("Error re-directing the output from " + program + ": " +
-                                  failure.message());
-            }
-        }
-        slot->fill(std::move(value));
-    };
-    outputReader_.emplace(common::startWorker(read, [slot] { slot->markFailed(); }));
+void StreamReaders::startOutputReader(OutputConsumer consumer, const std::string& program) {
+    start(output_,
+          [consumer = std::move(consumer), program](ReadEnd& end, ResultSlot<std::string>& slot) {
+              std::string value;
+              {
+                  const ClosingEnd closing(end);
+                  try {
+                      value = consumer(end);
+                  } catch (const common::IoFailure& failure) {
+                      throw LayoutError("Error re-directing the output from " + program + ": " +
+                                        failure.message());
+                  }
+              }
+              slot.fill(std::move(value));
+          });
 }
 
 }  // namespace drawgraph

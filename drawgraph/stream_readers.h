@@ -31,37 +31,52 @@ class StreamReaders {
     StreamReaders(const StreamReaders&) = delete;
     StreamReaders& operator=(const StreamReaders&) = delete;
 
-    // Releases the ends in order, input, output, error: a reader still
-    // running is cancelled (its failure is not reported) and stopped, and the
-    // release waits until it has closed its end. The reader itself may go on
-    // to finish, but never uses the end again.
+    // Releases the ends in order, input, output, error, and every other
+    // descriptor of the readers. A reader whose result was not taken is
+    // cancelled (its failure is not reported) and stopped, and the release
+    // waits until it has closed its end; it may go on (the output reader may
+    // still write its file), but never uses a descriptor of this object again.
     ~StreamReaders();
 
     // closeInput closes the child's standard input.
     void closeInput() noexcept { input_.reset(); }
 
     // startErrorReader starts the reader that reads the child's standard
-    // error to its end, decodes it from the locale's character set and fills
-    // slot with the text. An undecodable text fails the reader with an
-    // IoFailure (path: the end's name) of kind "invalid argument".
-    void startErrorReader(std::shared_ptr<ResultSlot<std::string>> slot);
+    // error to its end, closes it, and decodes the bytes from the locale's
+    // character set. Undecodable bytes fail the reader with an IoFailure
+    // (path: the end's name) of kind "invalid argument".
+    void startErrorReader();
 
     // startOutputReader starts the reader that runs consumer on the child's
-    // standard output and fills slot with its value. An IoFailure from the
-    // consumer fails the reader with a LayoutError naming program.
-    void startOutputReader(OutputConsumer consumer, const std::string& program,
-                           std::shared_ptr<ResultSlot<std::string>> slot);
+    // standard output. An IoFailure from the consumer fails the reader with a
+    // LayoutError naming program.
+    void startOutputReader(OutputConsumer consumer, const std::string& program);
 
-    const std::string& errorPath() const noexcept { return errorEnd_->path(); }
-    const std::string& outputPath() const noexcept { return outputEnd_->path(); }
+    // takeErrorText and takeOutput wait for a reader's result: the error text
+    // or the consumer's value, or nothing when the reader failed. Raise
+    // Interrupt when SIGINT arrives during the wait, and IoFailure when the
+    // wait fails.
+    std::optional<std::string> takeErrorText() { return take(error_); }
+    std::optional<std::string> takeOutput() { return take(output_); }
 
   private:
+    // A reader thread holds its end and its slot too; the end's descriptor is
+    // closed by the thread, the slot's by release.
+    struct Reader {
+        std::shared_ptr<ReadEnd> end;
+        std::shared_ptr<ResultSlot<std::string>> slot;
+        std::optional<common::Worker> worker;
+    };
+    using Body = std::function<void(ReadEnd&, ResultSlot<std::string>&)>;
+
+    std::optional<std::string> take(Reader& reader);
+    void start(Reader& reader, Body body);
+    static void release(Reader& reader) noexcept;
+
     UniqueFd input_;
     std::shared_ptr<EventSignal> stop_;
-    std::shared_ptr<ReadEnd> outputEnd_;
-    std::shared_ptr<ReadEnd> errorEnd_;
-    std::optional<common::Worker> outputReader_;
-    std::optional<common::Worker> errorReader_;
+    Reader output_;
+    Reader error_;
 };
 
 }  // namespace drawgraph
