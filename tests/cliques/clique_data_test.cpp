@@ -15,7 +15,7 @@ TEST(IsAdjacent, HoldsForExactlySevenOrderedPairs) {
                                                   {3, 4}, {4, 5}, {4, 6}};
     for (long x = -1; x <= 8; ++x) {
         for (long y = -1; y <= 8; ++y) {
-            SCOPED_TRACE("(" + std::to_string(x) + "," + std::to_string(y) + ")");
+            SCOPED_TRACE(common::formatValue(std::pair{x, y}));
             EXPECT_EQ(isAdjacent(x, y), related.contains({x, y}));
         }
     }
