@@ -75,6 +75,9 @@ void runProgram(int argc, char** argv, const std::function<void()>& body) {
     OutputStream& output = standardOutput();
     try {
         body();
+        // A SIGINT that arrived while the body computed, outside any wait,
+        // ends the run the same way.
+        throwIfInterrupted();
     } catch (const Interrupt&) {
         output.flushIgnoringFailure();
         dieByInterrupt();
