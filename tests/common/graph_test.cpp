@@ -55,7 +55,9 @@ TEST(BuildGraph, EmptyRanges) {
     for (Vertex vertex : {Vertex{0}, Vertex{-1}, kMin, kMax}) {
         EXPECT_NE(failureOf([&] { common::graphSuccessors(empty, vertex); }), "no failure");
     }
-    EXPECT_EQ(failureOf([] { buildGraph({5, 1}, {{5, 5}}); }),
+    EXPECT_EQ(failureOf([] {
+                  buildGraph({5, 1}, {{5, 5}});
+              }),
               "Graph vertex lookup: Index (5) out of range ((5,1))");
 }
 
@@ -70,9 +72,11 @@ TEST(BuildGraph, Failures) {
         {{-2, 2}, {{-3, 0}}, "Graph vertex lookup: Index (-3) out of range ((-2,2))"},
         {{0, kMax}, {}, "Negative range size"},
         {{-1, kMax}, {}, "Negative range size"},
-        {{kMin, kMax}, {},
+        {{kMin, kMax},
+         {},
          "Vertex range too large: cannot allocate a table of 18446744073709551616 vertices"},
-        {{kMin, kMin + (Vertex{1} << 61)}, {},
+        {{kMin, kMin + (Vertex{1} << 61)},
+         {},
          "Vertex range too large: cannot allocate a table of 2305843009213693953 vertices"},
     };
     for (const Row& row : rows) {
@@ -82,10 +86,10 @@ TEST(BuildGraph, Failures) {
 }
 
 TEST(GraphVertices, CoversTheRangeUpToItsEnds) {
-    EXPECT_EQ(common::formatValue(common::graphVertices(buildGraph({-2, 2}, {}))),
-              "[-2,-1,0,1,2]");
-    EXPECT_EQ(common::formatValue(common::graphVertices(buildGraph({kMax - 1, kMax}, {{kMax, kMin}}))),
-              "[9223372036854775806,9223372036854775807]");
+    EXPECT_EQ(common::formatValue(common::graphVertices(buildGraph({-2, 2}, {}))), "[-2,-1,0,1,2]");
+    EXPECT_EQ(
+        common::formatValue(common::graphVertices(buildGraph({kMax - 1, kMax}, {{kMax, kMin}}))),
+        "[9223372036854775806,9223372036854775807]");
     auto single = buildGraph({kMin, kMin}, {{kMin, kMax}});
     EXPECT_EQ(common::formatValue(common::graphEdges(single)),
               "[(-9223372036854775808,9223372036854775807)]");
@@ -97,7 +101,9 @@ TEST(GraphVertices, CoversTheRangeUpToItsEnds) {
 TEST(Graph, MadeFromSuccessorListsOfTheRange) {
     common::Graph graph({-1, 1}, std::vector<std::vector<Vertex>>{{1, 1}, {}, {-1}});
     EXPECT_EQ(common::formatValue(common::graphEdges(graph)), "[(-1,1),(-1,1),(1,-1)]");
-    EXPECT_NE(failureOf([] { common::Graph({0, 1}, std::vector<std::vector<Vertex>>{{}}); }),
+    EXPECT_NE(failureOf([] {
+                  common::Graph({0, 1}, std::vector<std::vector<Vertex>>{{}});
+              }),
               "no failure");
 }
 

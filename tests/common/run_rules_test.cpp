@@ -113,8 +113,7 @@ TEST(RunProgram, InterruptedProgramShowsStatus130InAShell) {
     // The probe reads the shell's standard input (a pipe held by the test),
     // so it waits until interrupted; a background job would otherwise read
     // /dev/null.
-    spec.arguments = {"-c",
-                      "exec 3<&0; \"$0\" wait <&3 & echo $!; wait $!; echo \"status $?\"",
+    spec.arguments = {"-c", "exec 3<&0; \"$0\" wait <&3 & echo $!; wait $!; echo \"status $?\"",
                       testsupport::buildPath("tests/common/run_rules_probe")};
     ChildProcess shell(spec);
     pid_t probePid = std::stoi(shell.readOutputUntil("\n"));

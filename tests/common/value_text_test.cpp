@@ -43,7 +43,8 @@ TEST(FormatValue, RendersEveryShape) {
 
 TEST(FormatValue, AppendsWithoutDisturbingEarlierText) {
     std::string out = "the list is ";
-    common::appendValue(out, std::vector<mpz_class>{mpz_class(-5), mpz_class("123456789012345678901234567890")});
+    common::appendValue(
+        out, std::vector<mpz_class>{mpz_class(-5), mpz_class("123456789012345678901234567890")});
     EXPECT_EQ(out, "the list is [-5,123456789012345678901234567890]");
 }
 

@@ -31,10 +31,7 @@ TEST(GraphFromRecords, ListsEdgesAndVerticesInKeyOrder) {
          {{"a", 1, {1}}, {"b", 1, {}}, {"c", 2, {1}}},
          "[(0,1),(2,1)]",
          "[0,1,2]"},
-        {"two equal keys: found at position 0",
-         {{"a", 1, {1}}, {"b", 1, {}}},
-         "[(0,0)]",
-         "[0,1]"},
+        {"two equal keys: found at position 0", {{"a", 1, {1}}, {"b", 1, {}}}, "[(0,0)]", "[0,1]"},
         {"three equal keys: found at position 1",
          {{"a", 1, {1}}, {"b", 1, {}}, {"c", 1, {}}},
          "[(0,1)]",
@@ -61,8 +58,8 @@ TEST(GraphFromRecords, ListsEdgesAndVerticesInKeyOrder) {
 TEST(GraphFromRecords, SortIsStableAndLabelsPlayNoPart) {
     // Equal keys keep their input order: the record listed first becomes
     // vertex 0 and carries its own neighbour keys.
-    common::Graph graph = keyedgraph::graphFromRecords(
-        {{"z", 7, {}}, {"", 3, {7}}, {"y", 7, {3, 3}}});
+    common::Graph graph =
+        keyedgraph::graphFromRecords({{"z", 7, {}}, {"", 3, {7}}, {"y", 7, {3, 3}}});
     EXPECT_EQ(common::formatValue(common::graphEdges(graph)), "[(0,1),(2,0),(2,0)]");
 }
 
@@ -72,8 +69,8 @@ TEST(KeyToVertex, ReportsTheFirstPositionTheSearchMeets) {
         mpz_class key;
         std::optional<common::Vertex> vertex;
     };
-    const Row rows[] = {{1, 0}, {2, 2}, {5, 4}, {8, 5}, {0, std::nullopt}, {3, std::nullopt},
-                        {9, std::nullopt}};
+    const Row rows[] = {
+        {1, 0}, {2, 2}, {5, 4}, {8, 5}, {0, std::nullopt}, {3, std::nullopt}, {9, std::nullopt}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key.get_str());
         EXPECT_EQ(keyedgraph::keyToVertex(keys, row.key), row.vertex);

@@ -36,8 +36,8 @@ struct ChildSpec {
 };
 
 struct ChildResult {
-    std::string out;           // standard output bytes (Pipe, File, Terminal)
-    std::string err;           // standard error bytes
+    std::string out;                // standard output bytes (Pipe, File, Terminal)
+    std::string err;                // standard error bytes
     std::optional<int> exitStatus;  // set when the child exited
     std::optional<int> signal;      // set when a signal killed it
 };
@@ -45,7 +45,7 @@ struct ChildResult {
 // ChildProcess: a started child whose standard input is a pipe held by the
 // test, and whose output is collected as it runs.
 class ChildProcess {
-public:
+  public:
     explicit ChildProcess(const ChildSpec& spec);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -74,7 +74,7 @@ public:
     // for the child to end.
     ChildResult finish();
 
-private:
+  private:
     void collect(bool untilEnd, const std::string* text);
 
     pid_t pid_ = -1;
