@@ -27,7 +27,7 @@ struct ChildReport {
     int error;
 };
 
-// Everything the child needs, made before fork: between fork and exec the
+// Everything the child needs, made before vfork: between vfork and exec the
 // child may call only async-signal-safe functions, so it allocates nothing.
 struct ExecPlan {
     std::vector<std::string> candidates;  // the paths execvp would try, in order
@@ -87,7 +87,9 @@ bool searchGoesOn(int error) {
     }
 }
 
-// Runs in the child, between fork and exec: async-signal-safe calls only.
+// Runs in the child, between vfork and exec: async-signal-safe calls only,
+// and no writes to memory but its own stack frame, errno and the plan's shell
+// argument list, since the child shares this process's memory.
 // childEnds are the pipe ends that become descriptors 0, 1 and 2; every other
 // pipe end is closed before the exec.
 [[noreturn]] void runChild(ExecPlan& plan, const int (&childEnds)[3], const int (&parentEnds)[3],
@@ -112,12 +114,20 @@ bool searchGoesOn(int error) {
         close(moved[stream]);
     }
 
-    // The program starts with the default actions of the two signals this
-    // process catches and with nothing blocked.
+    // The child shares this process's memory until it executes the program:
+    // no handler of this process may run in it. Every caught signal goes back
+    // to its default action (SIGINT and SIGPIPE also when they were ignored),
+    // and the program then starts with nothing blocked.
     struct sigaction defaultAction {};
     defaultAction.sa_handler = SIG_DFL;
-    sigaction(SIGINT, &defaultAction, nullptr);
-    sigaction(SIGPIPE, &defaultAction, nullptr);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        struct sigaction current;
+        if (sigaction(signal, nullptr, &current) != 0) continue;
+        const bool caught = current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN;
+        if (caught || signal == SIGINT || signal == SIGPIPE) {
+            sigaction(signal, &defaultAction, nullptr);
+        }
+    }
     sigset_t nothing;
     sigemptyset(&nothing);
     sigprocmask(SIG_SETMASK, &nothing, nullptr);
@@ -191,12 +201,14 @@ ChildProcess startChild(const std::string& program, const std::vector<std::strin
     const int childEnds[3] = {input.readEnd.get(), output.writeEnd.get(), error.writeEnd.get()};
     const int parentEnds[3] = {input.writeEnd.get(), output.readEnd.get(), error.readEnd.get()};
 
-    // No signal handler may run in the child before it has reset the
-    // dispositions: block everything around the fork.
+    // vfork spares copying this process's page tables: the child borrows its
+    // memory, and this thread waits until the child has executed the program
+    // or given up. No signal handler may run in the child before it has reset
+    // the dispositions: block everything around the start.
     sigset_t everything, previous;
     sigfillset(&everything);
     pthread_sigmask(SIG_SETMASK, &everything, &previous);
-    const pid_t pid = fork();
+    const pid_t pid = vfork();
     if (pid == 0) {
         runChild(plan, childEnds, parentEnds, report.readEnd.get(), report.writeEnd.get());
     }

@@ -38,13 +38,14 @@ std::string ReadEnd::readAll() {
         if (watched[1].revents == 0) continue;
         // Drain what is there before polling again.
         for (;;) {
-            const std::size_t used = bytes.size();
-            bytes.resize(used + kReadSize);
-            const ssize_t count = read(end_.get(), bytes.data() + used, kReadSize);
-            const int error = errno;
-            bytes.resize(used + static_cast<std::size_t>(count > 0 ? count : 0));
+            char buffer[kReadSize];
+            const ssize_t count = read(end_.get(), buffer, sizeof buffer);
+            if (count > 0) {
+                bytes.append(buffer, static_cast<std::size_t>(count));
+                continue;
+            }
             if (count == 0) return bytes;
-            if (count > 0) continue;
+            const int error = errno;
             if (error == EAGAIN) break;
             if (error == EINTR) continue;
             throw common::ioFailureFromError(error, path_, "read");
