@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <sstream>
+#include <thread>
 
 #include "common/failure.h"
 #include "common/interrupt.h"
@@ -321,12 +324,12 @@ TEST_F(LayoutRunnerTest, WriteDotFileWritesTheLineAndCloses) {
 // Runs in a forked process: SIGINT arrives (sent by the stand-in) while the
 // layout program runs. Exits 0 when the run ended by Interrupt with every
 // descriptor closed and the temporary file removed.
-void runUntilInterrupted(const std::string& tmp) {
+void runUntilInterrupted(const std::string& tmp, const OutputConsumer& consumer) {
     alarm(30);
     common::installSignalHandling();
     const std::set<int> descriptorsBefore = openDescriptors();
     try {
-        renderGraphToFile(drawnGraph(), OutputFormat::Png, "graph");
+        runLayoutProgram(drawnGraph(), "dot", {"-Tpng"}, consumer);
         std::fprintf(stderr, "no interrupt\n");
         _exit(2);
     } catch (const common::Interrupt&) {
@@ -334,12 +337,9 @@ void runUntilInterrupted(const std::string& tmp) {
     const std::set<int> descriptorsAfter = openDescriptors();
     if (descriptorsAfter != descriptorsBefore) {
         for (int descriptor : descriptorsAfter) {
-            if (!descriptorsBefore.contains(descriptor))
+            if (!descriptorsBefore.contains(descriptor)) {
                 std::fprintf(stderr, "left open: %d\n", descriptor);
-        }
-        for (int descriptor : descriptorsBefore) {
-            if (!descriptorsAfter.contains(descriptor))
-                std::fprintf(stderr, "closed: %d\n", descriptor);
+            }
         }
         _exit(3);
     }
@@ -352,12 +352,26 @@ TEST_F(LayoutRunnerTest, InterruptReleasesEverythingWithoutAReport) {
     // inherited from the test framework (the death test's pipe), which would
     // otherwise keep the test waiting for it.
     writeStandIn(bin + "/dot",
-                 "echo $$ > standin.pid\n"
+                 "echo $$ >> standin.pids\n"
                  "for descriptor in 3 4 5 6 7 8 9; do eval \"exec $descriptor>&-\"; done\n"
                  "kill -INT $PPID\n"
                  "exec sleep 600");
-    EXPECT_EXIT(runUntilInterrupted(tmp), testing::ExitedWithCode(0), "^$");
-    if (exists("standin.pid")) kill(std::stoi(readFile("standin.pid")), SIGKILL);
+    EXPECT_EXIT(runUntilInterrupted(tmp, storeOutputInFile("graph.png")),
+                testing::ExitedWithCode(0), "^$");
+    // A reader that takes its time once stopped: the release still returns
+    // only after the reader has closed its end.
+    const OutputConsumer slowToStop = [](ReadEnd& end) {
+        try {
+            return end.readAll();
+        } catch (const common::Interrupt&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            throw;
+        }
+    };
+    EXPECT_EXIT(runUntilInterrupted(tmp, slowToStop), testing::ExitedWithCode(0), "^$");
+    std::istringstream pids(readFile("standin.pids"));
+    for (pid_t pid; pids >> pid;) kill(pid, SIGKILL);
+    EXPECT_FALSE(exists("graph.png"));
 }
 
 }  // namespace
