@@ -55,6 +55,9 @@ class TileGrid {
 // this grid and its copies. Raises Failure when the list is too large to be held
 // in this machine's memory.
 const std::vector<TileIndex>& gridIndices(const TileGrid& grid);
+// The list lives as long as the grid: asking a temporary grid for it would
+// hand out a dangling reference.
+const std::vector<TileIndex>& gridIndices(const TileGrid&& grid) = delete;
 
 // gridNeighbours returns those of the index's neighbour candidates, in the grid
 // kind's candidate order, that lie in the grid; the index itself need not lie in
