@@ -23,7 +23,11 @@ constexpr std::string_view kRectNeighboursLabel = "Neighbors around (1,1) of rec
 constexpr std::string_view kHexValueLabel = "value of hex at index (1,1)";
 
 // Each label line is preceded by an empty line.
-void printLabel(std::string_view label) { common::printLine("\n" + std::string(label)); }
+void printLabel(std::string_view label) {
+    std::string line(1, '\n');
+    line += label;
+    common::printLine(line);
+}
 
 void reportGrids() {
     const gridreport::HexagonalGrid hexGrid = gridreport::makeHexagonalGrid(4);

@@ -8,7 +8,6 @@
 
 #include <concepts>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <source_location>
@@ -18,6 +17,7 @@
 #include <variant>
 
 #include "common/failure.h"
+#include "gridreport/tile_entries.h"
 #include "gridreport/tile_grid.h"
 
 namespace gridreport {
@@ -47,7 +47,7 @@ template <typename Value>
 class TileValueMap {
   public:
     using Source = std::function<std::optional<Value>()>;
-    using Entries = std::map<TileIndex, Value>;
+    using Entries = TileEntries<Value>;
 
     TileValueMap(std::shared_ptr<const TileGrid> grid, Source values)
         : grid_(std::move(grid)), entries_(std::move(values)) {}
@@ -64,14 +64,14 @@ class TileValueMap {
         if (auto* built = std::get_if<Entries>(&entries_)) return *built;
         const std::vector<TileIndex>& indices = gridIndices(*grid_);
         Source& source = std::get<Source>(entries_);
-        Entries built;
+        std::vector<typename Entries::Pair> pairs;
+        pairs.reserve(indices.size());
         for (const TileIndex& index : indices) {
             std::optional<Value> value = source();
             if (!value) break;
-            // Index lists usually ascend, so the end is the likely place.
-            built.insert_or_assign(built.end(), index, std::move(*value));
+            pairs.emplace_back(index, std::move(*value));
         }
-        entries_ = std::move(built);
+        entries_ = Entries::fromPairs(std::move(pairs));
         return std::get<Entries>(entries_);
     }
 
@@ -81,13 +81,12 @@ class TileValueMap {
 
 template <typename Value>
 const Value& tileValueAt(TileValueMap<Value>& map, TileIndex index, std::source_location where) {
-    const auto& entries = map.builtEntries();
-    auto found = entries.find(index);
-    if (found == entries.end()) {
+    const Value* found = map.builtEntries().find(index);
+    if (found == nullptr) {
         throw common::Failure("tileValueAt: given key is not an element in the map\n  raised at " +
                               std::string(where.file_name()) + ":" + std::to_string(where.line()));
     }
-    return found->second;
+    return *found;
 }
 
 // makeTileValueMap records a copy of the grid (sharing its index list) and the
