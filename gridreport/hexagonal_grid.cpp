@@ -1,6 +1,6 @@
 #include "gridreport/hexagonal_grid.h"
 
-#include <algorithm>
+#include <array>
 
 namespace gridreport {
 namespace {

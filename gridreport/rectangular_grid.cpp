@@ -1,5 +1,7 @@
 #include "gridreport/rectangular_grid.h"
 
+#include <array>
+
 namespace gridreport {
 namespace {
 

@@ -5,7 +5,6 @@
 // coordinates of any sign and magnitude are accepted without overflow.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
