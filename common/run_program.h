@@ -32,7 +32,7 @@ void reportFailure(std::string_view message) noexcept;
 
 // Worker: the handle of a thread started by startWorker.
 class Worker {
-public:
+  public:
     // cancel marks the worker as stopped by another thread: a failure that
     // escapes its body from now on ends it without a report.
     void cancel() noexcept;
@@ -40,7 +40,7 @@ public:
     struct State;
     explicit Worker(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 
