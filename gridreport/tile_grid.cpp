@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "common/failure.h"
-#include "gridreport/huge_pages.h"
+#include "common/huge_pages.h"
 
 namespace gridreport {
 namespace {
@@ -61,7 +61,7 @@ const std::vector<TileIndex>& gridIndices(const TileGrid& grid) {
     std::vector<TileIndex> list;
     try {
         list.reserve(static_cast<std::size_t>(count));
-        adviseHugePagesFor(list);
+        common::adviseHugePagesFor(list);
         grid.appendIndices(list);
     } catch (const std::bad_alloc&) {
         throw listTooLarge(grid.description(), count);

@@ -17,7 +17,7 @@
 #include <variant>
 
 #include "common/failure.h"
-#include "gridreport/huge_pages.h"
+#include "common/huge_pages.h"
 #include "gridreport/tile_entries.h"
 #include "gridreport/tile_grid.h"
 
@@ -67,7 +67,7 @@ class TileValueMap {
         Source& source = std::get<Source>(entries_);
         std::vector<typename Entries::Pair> pairs;
         pairs.reserve(indices.size());
-        adviseHugePagesFor(pairs);
+        common::adviseHugePagesFor(pairs);
         for (const TileIndex& index : indices) {
             std::optional<Value> value = source();
             if (!value) break;

@@ -1,10 +1,10 @@
-#include "gridreport/huge_pages.h"
+#include "common/huge_pages.h"
 
 #include <sys/mman.h>
 
 #include <cstdint>
 
-namespace gridreport {
+namespace common {
 namespace {
 
 constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
@@ -20,4 +20,4 @@ void adviseHugePages(void* begin, std::size_t bytes) noexcept {
     if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
-}  // namespace gridreport
+}  // namespace common

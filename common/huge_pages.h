@@ -1,13 +1,13 @@
-// Advice to back large, freshly reserved buffers with huge pages. On this
-// kind of machine a first touch costs one page fault per 4 KiB page, which
-// dominates filling an index list or a value map of a million tiles; under
+// Advice to back large, freshly reserved buffers with huge pages. On virtual
+// machines a first touch can cost over 10 us per 4 KiB page, which dominates
+// filling a walk of millions of vertices or a map of a million tiles; under
 // 2 MiB pages the same buffer takes a few hundred faults.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
-namespace gridreport {
+namespace common {
 
 // adviseHugePages asks for huge pages under the whole 2 MiB blocks of the
 // given bytes; buffers under 4 MiB are left alone. Only advice: a refusal
@@ -21,4 +21,4 @@ void adviseHugePagesFor(std::vector<Element>& storage) noexcept {
     adviseHugePages(storage.data(), storage.capacity() * sizeof(Element));
 }
 
-}  // namespace gridreport
+}  // namespace common
