@@ -1,9 +1,9 @@
 #include "levelwalk/level_walk.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
+
+#include "common/huge_pages.h"
 
 namespace levelwalk {
 namespace {
@@ -18,31 +18,14 @@ bool within(common::Bounds bounds, common::Vertex vertex) {
     return bounds.lower <= vertex && vertex <= bounds.upper;
 }
 
-// Buffers at least this large are backed by huge pages where the system
-// allows it: first touching a walk of millions of vertices then costs one
-// page fault per 2 MiB instead of one per 4 KiB.
-constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
-constexpr std::size_t kLeastHugeBuffer = 2 * kHugePageBytes;
-
-// adviseHugePages asks for huge pages under the whole 2 MiB blocks of the
-// vector's still untouched storage. Only advice: a refusal changes nothing.
-void adviseHugePages(std::vector<common::Vertex>& storage) {
-    const std::size_t bytes = storage.capacity() * sizeof(common::Vertex);
-    if (bytes < kLeastHugeBuffer) return;
-    const auto begin = reinterpret_cast<std::uintptr_t>(storage.data());
-    const std::uintptr_t first = (begin + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
-    const std::uintptr_t last = (begin + bytes) & ~(kHugePageBytes - 1);
-    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
-
 // append adds the vertices at the walk's end. When the storage must grow, it
-// doubles into a new buffer that is advised before the old vertices are
-// copied in, so that the copy already lands on huge pages.
+// doubles into a new buffer that is advised for huge pages before the old
+// vertices are copied in, so that the copy already lands on them.
 void append(std::vector<common::Vertex>& walk, std::span<const common::Vertex> vertices) {
     if (walk.capacity() - walk.size() < vertices.size()) {
         std::vector<common::Vertex> grown;
         grown.reserve(std::max(2 * walk.capacity(), walk.size() + vertices.size()));
-        adviseHugePages(grown);
+        common::adviseHugePagesFor(grown);
         grown.insert(grown.end(), walk.begin(), walk.end());
         walk.swap(grown);
     }

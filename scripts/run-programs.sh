@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-dependencies.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$root/build"
-for program in keyedgraph levelwalk cliques drawgraph; do
+for program in keyedgraph levelwalk cliques gridreport drawgraph; do
     echo "== $program"
     "$root/build/$program/$program"
 done
