@@ -37,13 +37,14 @@ function(graphdemos_program name)
     endif()
 endfunction()
 
-# A GoogleTest executable registered with CTest, one test per case.
+# A GoogleTest executable registered with CTest, one test per case, each named
+# after the executable ("keyedgraph_tests.GraphFromRecords.ListsEdges...").
 function(graphdemos_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
     graphdemos_settings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # A Google Benchmark executable; benchmarks are run by hand, not by CTest.

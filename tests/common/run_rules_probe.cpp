@@ -6,11 +6,11 @@
 //   slow-cleanup PATH   print a line and wait; when an interrupt unwinds the
 //                       body, create PATH and take 20 s to clean up
 //   worker-fails        a worker thread fails; the main thread then goes on
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -31,15 +31,6 @@ struct SlowCleanup {
     }
 };
 
-int threadCount() {
-    int count = 0;
-    if (DIR* tasks = opendir("/proc/self/task")) {
-        while (dirent* entry = readdir(tasks)) count += entry->d_name[0] != '.';
-        closedir(tasks);
-    }
-    return count;
-}
-
 void runMode(const std::string& mode, const std::string& argument) {
     if (mode == "fail") {
         common::printLine("before failure");
@@ -59,10 +50,10 @@ void runMode(const std::string& mode, const std::string& argument) {
         return;
     }
     if (mode == "worker-fails") {
-        common::startWorker([] { throw common::Failure("worker broke"); });
-        // The worker is detached; wait until its thread has gone, so that its
-        // report has certainly been written.
-        while (threadCount() > 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::promise<void> reported;
+        common::startWorker([] { throw common::Failure("worker broke"); },
+                            [&reported] { reported.set_value(); });
+        reported.get_future().wait();
         common::printLine("main decides");
         return;
     }
