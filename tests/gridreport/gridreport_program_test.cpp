@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/program_output.h"
 
 namespace {
 
@@ -40,32 +41,8 @@ TEST(GridReportProgram, ExpectedOutputHasFifteenLinesOf562Bytes) {
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 15);
 }
 
-TEST(GridReportProgram, WritesItsReportAndEndsWithStatusZero) {
-    struct Row {
-        const char* name;
-        StdoutTarget target;
-        std::vector<std::string> arguments;
-        std::string out;
-    };
-    const Row rows[] = {
-        {"pipe", StdoutTarget::Pipe, {}, kOutput},
-        {"arguments are ignored", StdoutTarget::Pipe, {"--help", "4", ""}, kOutput},
-        {"file", StdoutTarget::File, {}, kOutput},
-        {"terminal", StdoutTarget::Terminal, {}, kOutput},
-        {"pipe without reader", StdoutTarget::ClosedPipe, {}, ""},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        testsupport::ChildSpec spec;
-        spec.program = testsupport::programPath("gridreport");
-        spec.arguments = row.arguments;
-        spec.stdoutTarget = row.target;
-        const testsupport::ChildResult result = testsupport::runChild(spec);
-        SCOPED_TRACE(testsupport::describe(result));
-        EXPECT_EQ(result.exitStatus, 0);
-        EXPECT_EQ(result.out, row.out);
-        EXPECT_EQ(result.err, "");
-    }
+TEST(GridReportProgram, WritesExactlyItsOutputWhereverItGoes) {
+    testsupport::expectProgramWrites("gridreport", kOutput);
 }
 
 TEST(GridReportProgram, IgnoresStandardInput) {
