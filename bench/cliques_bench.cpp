@@ -69,5 +69,3 @@ BENCHMARK(enumerateCliquesOfRandomRelation)
     ->Args({1000, 10})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(positionSetIntersection)->RangeMultiplier(8)->Range(64, 32768);
-
-BENCHMARK_MAIN();

@@ -1,7 +1,6 @@
 // Building a DOT description from many labelled nodes and edges and writing
 // its one-line text: the part of drawgraph's work that grows with the graph.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <random>
 #include <string>
@@ -42,13 +41,3 @@ BENCHMARK(BM_BuildAndRenderDot)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Keep freed memory in the heap so that every iteration after the first
-// reuses it instead of faulting in fresh pages.
-int main(int argc, char** argv) {
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

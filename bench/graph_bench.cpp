@@ -1,7 +1,6 @@
 // Building a graph of many edges, listing its edges and rendering them in the
 // value text form: the work keyedgraph does, at a million edges.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <random>
 
@@ -35,14 +34,3 @@ void BM_BuildListAndRenderEdges(benchmark::State& state) {
 BENCHMARK(BM_BuildListAndRenderEdges)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Fresh pages cost about 11 us each to fault in on the virtual machines this
-// project runs on, which would swamp the code being measured: keep freed
-// memory in the heap so that every iteration after the first reuses it.
-int main(int argc, char** argv) {
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

@@ -70,5 +70,3 @@ void BM_HexagonalMapBuildAndLookUpAll(benchmark::State& state) {
 BENCHMARK(BM_HexagonalMapBuildAndLookUpAll)->Arg(4)->Arg(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -38,5 +38,3 @@ BENCHMARK(levelWalkOverRandomGraph)
     ->Args({1'000'000, 5'000'000})
     ->Args({100'000, 500'000})
     ->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
