@@ -73,5 +73,3 @@ BENCHMARK_CAPTURE(timeCanonicalForm, Complete300, isocheck::testing::completeGra
 BENCHMARK_CAPTURE(timeCanonicalForm, Star10000, star())->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -37,19 +37,21 @@ function(graphdemos_program name)
     endif()
 endfunction()
 
-# A GoogleTest executable registered with CTest, one test per case.
+# A GoogleTest executable registered with CTest, one test per case, each named
+# after the executable ("keyedgraph_tests.GraphFromRecords.ListsEdges...").
 function(graphdemos_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
     graphdemos_settings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# A Google Benchmark executable; benchmarks are run by hand, not by CTest.
+# A Google Benchmark executable with the shared entry point of
+# bench/bench_main.cpp; benchmarks are run by hand, not by CTest.
 function(graphdemos_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/bench/bench_main.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark)
     graphdemos_settings(${name})
 endfunction()

@@ -11,20 +11,20 @@ namespace common {
 // Failure: an error with a message text, which may be empty and may hold line
 // feeds. It is written unchanged in the failure report.
 class Failure : public std::exception {
-public:
+  public:
     explicit Failure(std::string message) : message_(std::move(message)) {}
 
     const std::string& message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
-private:
+  private:
     std::string message_;
 };
 
 // Interrupt: the failure that the first SIGINT turns into. It has no message
 // and is never reported; runProgram ends the process by SIGINT for it.
 class Interrupt : public Failure {
-public:
+  public:
     Interrupt() : Failure("") {}
 };
 
@@ -70,7 +70,7 @@ using StreamId = const void*;
 // "path: operation: kind (description)", each piece and its separator left out
 // when the piece is empty.
 class IoFailure : public Failure {
-public:
+  public:
     IoFailure(StreamId stream, IoKind kind, std::string operation, std::string description,
               int errorNumber, std::string path);
 
@@ -81,7 +81,7 @@ public:
     int errorNumber() const noexcept { return errorNumber_; }
     const std::string& path() const noexcept { return path_; }
 
-private:
+  private:
     StreamId stream_;
     IoKind kind_;
     std::string operation_;

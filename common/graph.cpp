@@ -61,8 +61,9 @@ std::size_t rangeSize(Bounds bounds) {
     if (static_cast<std::int64_t>(count) < 0) throw Failure("Negative range size");
     if (count == 0) {
         // The whole signed 64-bit range: 2^64 vertices wrap around to 0.
-        throw Failure("Vertex range too large: cannot allocate a table of 18446744073709551616 "
-                      "vertices");
+        throw Failure(
+            "Vertex range too large: cannot allocate a table of 18446744073709551616 "
+            "vertices");
     }
     return count;
 }
@@ -79,7 +80,8 @@ Graph::Graph(Bounds bounds, const std::vector<std::vector<Vertex>>& successorLis
         offsets_[position + 1] = total;
     }
     targets_.reserve(total);
-    for (const auto& list : successorLists) targets_.insert(targets_.end(), list.begin(), list.end());
+    for (const auto& list : successorLists)
+        targets_.insert(targets_.end(), list.begin(), list.end());
 }
 
 Graph::Graph(Bounds bounds, std::vector<std::size_t> offsets, std::vector<Vertex> targets)

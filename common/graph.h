@@ -34,7 +34,7 @@ void appendValue(std::string& out, const Edge& edge);
 // Graph: its Bounds and one successor list per vertex of the range, stored
 // back to back (entry v spans targets_[offsets_[v - lower], offsets_[v - lower + 1])).
 class Graph {
-public:
+  public:
     // Makes a graph from its Bounds and one successor list per vertex of the
     // range, in vertex order. Raises Failure when the number of lists differs
     // from the vertex count.
@@ -52,7 +52,7 @@ public:
         return {targets_.data() + offsets_[position], targets_.data() + offsets_[position + 1]};
     }
 
-private:
+  private:
     Bounds bounds_;
     std::vector<std::size_t> offsets_;
     std::vector<Vertex> targets_;

@@ -77,7 +77,11 @@ void waitUntilReadable(int descriptor, const char* path) {
             if (errno == EINTR) continue;
             throw ioFailureFromError(errno, path, "wait");
         }
-        if (watched[0].revents != 0) return;
+        if (watched[0].revents != 0) {
+            // A SIGINT handled just as the descriptor became ready still wins.
+            throwIfInterrupted();
+            return;
+        }
     }
 }
 

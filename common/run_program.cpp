@@ -75,6 +75,9 @@ void runProgram(int argc, char** argv, const std::function<void()>& body) {
     OutputStream& output = standardOutput();
     try {
         body();
+        // A SIGINT that arrived while the body computed, outside any wait,
+        // ends the run the same way.
+        throwIfInterrupted();
     } catch (const Interrupt&) {
         output.flushIgnoringFailure();
         dieByInterrupt();
@@ -100,25 +103,42 @@ struct Worker::State {
 
 void Worker::cancel() noexcept { state_->cancelled.store(true); }
 
-Worker startWorker(std::function<void()> body) {
+namespace {
+
+// Blocks SIGINT in the calling thread for its lifetime; a thread started
+// meanwhile inherits the blocked mask, so SIGINT always reaches the main thread.
+class InterruptBlocked {
+  public:
+    InterruptBlocked() {
+        sigset_t interrupt;
+        sigemptyset(&interrupt);
+        sigaddset(&interrupt, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &interrupt, &previous_);
+    }
+    ~InterruptBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    InterruptBlocked(const InterruptBlocked&) = delete;
+    InterruptBlocked& operator=(const InterruptBlocked&) = delete;
+
+  private:
+    sigset_t previous_;
+};
+
+}  // namespace
+
+Worker startWorker(std::function<void()> body, std::function<void()> afterFailure) {
     auto state = std::make_shared<Worker::State>();
-    // The worker inherits the signal mask of the thread that starts it: block
-    // SIGINT around the start so that it always reaches the main thread.
-    sigset_t interrupt, previous;
-    sigemptyset(&interrupt);
-    sigaddset(&interrupt, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &interrupt, &previous);
-    std::thread thread([state, body = std::move(body)] {
+    InterruptBlocked blockedWhileStarting;
+    std::thread([state, body = std::move(body), afterFailure = std::move(afterFailure)] {
         try {
             body();
+            return;
         } catch (const Failure& failure) {
             if (!state->cancelled.load()) reportFailure(failure.message());
         } catch (const std::exception& failure) {
             if (!state->cancelled.load()) reportFailure(failure.what());
         }
-    });
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    thread.detach();
+        if (afterFailure) afterFailure();
+    }).detach();
     return Worker(std::move(state));
 }
 

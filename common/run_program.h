@@ -32,7 +32,7 @@ void reportFailure(std::string_view message) noexcept;
 
 // Worker: the handle of a thread started by startWorker.
 class Worker {
-public:
+  public:
     // cancel marks the worker as stopped by another thread: a failure that
     // escapes its body from now on ends it without a report.
     void cancel() noexcept;
@@ -40,13 +40,16 @@ public:
     struct State;
     explicit Worker(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 
 // startWorker runs body in a new thread and returns at once. SIGINT is never
 // delivered to the worker. A failure that escapes body is reported with
-// reportFailure (unless the worker was cancelled) and ends only that thread.
-Worker startWorker(std::function<void()> body);
+// reportFailure (unless the worker was cancelled) and ends only that thread;
+// afterFailure, when given, then runs in the worker, after the report, so that
+// whoever waits for the worker's result learns of the failure only once its
+// report stands on standard error. afterFailure must not raise.
+Worker startWorker(std::function<void()> body, std::function<void()> afterFailure = {});
 
 }  // namespace common

@@ -14,6 +14,7 @@ OutputStream::OutputStream(int descriptor, const char* name, BufferMode mode)
     : descriptor_(descriptor), name_(name), mode_(mode) {}
 
 void OutputStream::write(std::string_view text) {
+    throwIfInterrupted();
     std::optional<std::string> encoded = encodeForLocale(text);
     if (!encoded) {
         throw IoFailure(id(), IoKind::InvalidArgument, "write", "invalid character", 0, name_);

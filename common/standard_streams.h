@@ -19,7 +19,7 @@ enum class BufferMode { Line, Block };
 // that any thread may write or flush it. Text is encoded into the locale's
 // character set as it goes in.
 class OutputStream {
-public:
+  public:
     OutputStream(int descriptor, const char* name, BufferMode mode);
     OutputStream(const OutputStream&) = delete;
     OutputStream& operator=(const OutputStream&) = delete;
@@ -40,7 +40,7 @@ public:
 
     StreamId id() const noexcept { return this; }
 
-private:
+  private:
     void writeOut(std::string_view bytes);
     void flushLocked();
 

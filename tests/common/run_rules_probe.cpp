@@ -1,0 +1,69 @@
+// A test-only program whose body behaves as its first argument asks, so that
+// the shared run, exit and failure rules can be checked from outside:
+//   fail MESSAGE        print a line, then raise a failure with MESSAGE
+//   fail-unicode        raise a failure whose message holds non-ASCII text
+//   wait                print a line, wait for standard input, print another
+//   slow-cleanup PATH   print a line and wait; when an interrupt unwinds the
+//                       body, create PATH and take 20 s to clean up
+//   worker-fails        a worker thread fails; the main thread then goes on
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "common/failure.h"
+#include "common/interrupt.h"
+#include "common/line_output.h"
+#include "common/run_program.h"
+
+namespace {
+
+void waitForInput() { common::waitUntilReadable(STDIN_FILENO, "<stdin>"); }
+
+struct SlowCleanup {
+    std::string markerPath;
+    ~SlowCleanup() {
+        close(open(markerPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        std::this_thread::sleep_for(std::chrono::seconds(20));
+    }
+};
+
+void runMode(const std::string& mode, const std::string& argument) {
+    if (mode == "fail") {
+        common::printLine("before failure");
+        throw common::Failure(argument);
+    }
+    if (mode == "fail-unicode") throw common::Failure("caf\u00e9 \u20ac5");
+    if (mode == "wait") {
+        common::printLine("pending");
+        waitForInput();
+        common::printLine("resumed");
+        return;
+    }
+    if (mode == "slow-cleanup") {
+        SlowCleanup cleanup{argument};
+        common::printLine("pending");
+        waitForInput();
+        return;
+    }
+    if (mode == "worker-fails") {
+        std::promise<void> reported;
+        common::startWorker([] { throw common::Failure("worker broke"); },
+                            [&reported] { reported.set_value(); });
+        reported.get_future().wait();
+        common::printLine("main decides");
+        return;
+    }
+    throw common::Failure("unknown mode " + mode);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string mode = argc > 1 ? argv[1] : "";
+    std::string argument = argc > 2 ? argv[2] : "";
+    common::runProgram(argc, argv, [&] { runMode(mode, argument); });
+}
