@@ -175,8 +175,9 @@ void IndependentParts::labelPart(const Partition& partition, std::size_t part) {
         }
         const IndexedGraph subgraph = graph_.induced(vertices, localIndex_);
         const std::vector<Index> labels = canonicalLabelling(subgraph, colours, nesting_ + 1);
-        for (Index local = 0; local < labels.size(); ++local)
+        for (Index local = 0; local < labels.size(); ++local) {
             ordered[labels[local]] = vertices[local];
+        }
     }
 
     // localIndex_ now gives every vertex of the part its label.

@@ -5,12 +5,13 @@
 // such a join has arcs between most of its pairs), and the vertices of
 // non-singleton cells fall into parts by these ties, so that between two parts
 // every pair of cells is joined evenly. Every permutation that keeps each cell
-// and carries parts onto parts of the same form is then an automorphism, so each part can be
-// labelled on its own, as a graph coloured by its cells, and the node's leaf laid out from those
-// labels: in every cell, the vertices of the parts in order of their forms, and within a part in
-// order of its labels. Disjoint unions and their complements, trees, stars,
-// edgeless and complete graphs and their like are settled this way without
-// branching among their identical pieces.
+// and carries parts onto parts of the same form is then an automorphism. So
+// each part can be labelled on its own, as a graph coloured by its cells, and
+// the node's leaf laid out from those labels: in every cell, the vertices of
+// the parts in order of their forms, and within a part in order of its labels.
+// Disjoint unions and their complements, trees, stars, edgeless and complete
+// graphs and their like are settled this way without branching among their
+// identical pieces.
 //
 // Relies on the partition being equitable and on the vertices of a cell
 // having equally many loops (the search colours vertices by their loops).

@@ -1,12 +1,11 @@
 // The trace of a search node: one value for every splitter the refinement
-// used on the way from the root to the node, and one closing value after each
-// refinement. A trace depends only on the graph and the individualised
-// vertices up to renumbering, so two nodes that an automorphism maps onto each
-// other have equal traces. Leaves are ordered by their traces (lexicographic,
-// a proper prefix first) before their relabelled graphs; the trace of the node
-// being refined is compared on the fly with the first leaf's and the best
-// leaf's, so that a subtree that can neither hold an automorphic image of the
-// first leaf nor a leaf below the best one is dropped as soon as that shows.
+// used on the way from the root to the node, one closing value after each
+// refinement, and one for a node laid out from independent parts. A trace depends only on the graph
+// and the individualised vertices up to renumbering, so two nodes that an automorphism maps onto
+// each other have equal traces. Leaves are ordered by their traces (lexicographic, a proper prefix
+// first) before their relabelled graphs; the trace of the node being refined is compared on the fly
+// with the first leaf's and the best leaf's, so that a subtree that can neither hold an automorphic
+// image of the first leaf nor a leaf below the best one is dropped as soon as that shows.
 #pragma once
 
 #include <cstdint>

@@ -60,8 +60,9 @@ bool Refiner::refine(NodeTrace& trace) {
             clearQueue();
             return false;
         }
-        if (partition_.isDiscrete()) clearQueue();
+        if (partition_.isDiscrete()) break;
     }
+    clearQueue();
     return trace.record(mixTrace(kClosingTag, partition_.cellCount()));
 }
 
@@ -136,8 +137,9 @@ std::uint64_t Refiner::splitCell(std::size_t begin, std::size_t end, std::uint64
     }
     // Split from the back, so that the cell at start always holds the places
     // still to be cut.
-    for (std::size_t f = fragments_.size() - 1; f > 0; --f)
+    for (std::size_t f = fragments_.size() - 1; f > 0; --f) {
         partition_.splitAt(start, fragments_[f]);
+    }
 
     std::size_t largest = 0;
     for (std::size_t f = 0; f < fragments_.size(); ++f) {

@@ -3,9 +3,9 @@
 // each cell, counted with multiplicity. Cells wait in a splitter queue; for a
 // splitter, the arcs into and from it are counted for the vertices they touch
 // only, so a splitter costs its own arcs, not the size of the graph. A split
-// cell's fragments follow in ascending order of their counts, and queued
-// are all fragments but one largest unless the cell was queued already, so
-// the refinement takes O(m log n) steps. Every decision depends on places and
+// cell's fragments follow in ascending order of their counts; all of them but
+// one largest are queued (all, when the cell was queued already), so the
+// refinement takes O(m log n) steps. Every decision depends on places and
 // counts only, never on vertex numbers: renumbering the graph and the
 // partition renumbers the result the same way.
 //
