@@ -143,6 +143,15 @@ TEST(GraphsIsomorphic, SuccessorOutsideBoundsIsTheIndexFailure) {
     EXPECT_EQ(failureMessage([&] { graphsIsomorphic(outside, outside); }), expected);
 }
 
+// With several successors outside the Bounds, the failure names the first one
+// met: vertices ascending, each list in its stored order.
+TEST(GraphsIsomorphic, FailureNamesTheFirstSuccessorOutsideTheBounds) {
+    // Vertex 0's list is [6,5]: buildGraph puts later edges in front.
+    const common::Graph graph = buildGraph({0, 1}, {{1, 9}, {0, 5}, {0, 6}});
+    EXPECT_EQ(failureMessage([&] { canonicalForm(graph); }),
+              common::indexFailure(6, {0, 1}).message());
+}
+
 TEST(GraphsIsomorphic, FailureComesFromTheFirstGraph) {
     const common::Graph toFive = buildGraph({0, 1}, {{0, 5}});
     const common::Graph toMinusSeven = buildGraph({0, 1}, {{1, 0}, {1, -7}});
