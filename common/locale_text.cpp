@@ -23,6 +23,10 @@ std::size_t utf8SequenceLength(unsigned char lead) {
     return 1;
 }
 
+// The name of the current locale's character set, for example "UTF-8" or
+// "ANSI_X3.4-1968".
+std::string localeCodeset() { return nl_langinfo(CODESET); }
+
 enum class OnBadInput { Fail, Skip };
 
 // Converts with iconv; Skip leaves out each input sequence that cannot be
@@ -69,8 +73,6 @@ std::optional<std::string> convert(std::string_view input, const char* to, const
 }
 
 }  // namespace
-
-std::string localeCodeset() { return nl_langinfo(CODESET); }
 
 std::optional<std::string> encodeForLocale(std::string_view text) {
     if (isAscii(text)) return std::string(text);

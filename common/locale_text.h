@@ -9,10 +9,6 @@
 
 namespace common {
 
-// localeCodeset returns the name of the current locale's character set, for
-// example "UTF-8" or "ANSI_X3.4-1968".
-std::string localeCodeset();
-
 // encodeForLocale converts UTF-8 text to the locale's character set. Returns
 // nothing when a character cannot be represented there (or the text is not
 // valid UTF-8).
