@@ -52,8 +52,14 @@ TEST(BuildGraph, EmptyRanges) {
     auto empty = buildGraph({0, -1}, {});
     EXPECT_EQ(common::formatValue(common::graphVertices(empty)), "[]");
     EXPECT_EQ(common::formatValue(common::graphEdges(empty)), "[]");
-    for (Vertex vertex : {Vertex{0}, Vertex{-1}, kMin, kMax}) {
-        EXPECT_NE(failureOf([&] { common::graphSuccessors(empty, vertex); }), "no failure");
+    const std::pair<Vertex, const char*> lookups[] = {
+        {0, "Graph vertex lookup: Index (0) out of range ((0,-1))"},
+        {-1, "Graph vertex lookup: Index (-1) out of range ((0,-1))"},
+        {kMin, "Graph vertex lookup: Index (-9223372036854775808) out of range ((0,-1))"},
+        {kMax, "Graph vertex lookup: Index (9223372036854775807) out of range ((0,-1))"},
+    };
+    for (const auto& [vertex, message] : lookups) {
+        EXPECT_EQ(failureOf([&] { common::graphSuccessors(empty, vertex); }), message);
     }
     EXPECT_EQ(failureOf([] {
                   buildGraph({5, 1}, {{5, 5}});
@@ -101,10 +107,10 @@ TEST(GraphVertices, CoversTheRangeUpToItsEnds) {
 TEST(Graph, MadeFromSuccessorListsOfTheRange) {
     common::Graph graph({-1, 1}, std::vector<std::vector<Vertex>>{{1, 1}, {}, {-1}});
     EXPECT_EQ(common::formatValue(common::graphEdges(graph)), "[(-1,1),(-1,1),(1,-1)]");
-    EXPECT_NE(failureOf([] {
+    EXPECT_EQ(failureOf([] {
                   common::Graph({0, 1}, std::vector<std::vector<Vertex>>{{}});
               }),
-              "no failure");
+              "Successor table has 1 entries for 2 vertices");
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 //   slow-cleanup PATH   print a line and wait; when an interrupt unwinds the
 //                       body, create PATH and take 20 s to clean up
 //   worker-fails        a worker thread fails; the main thread then goes on
+//   flood               write three buffers' worth of lines, then raise a
+//                       failure that only a write that did not fail reaches
+//   own-pipe            write to a pipe of its own whose reader has gone
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,15 +21,20 @@
 #include "common/interrupt.h"
 #include "common/line_output.h"
 #include "common/run_program.h"
+#include "common/standard_streams.h"
 
 namespace {
+
+void createFile(const std::string& path) {
+    close(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+}
 
 void waitForInput() { common::waitUntilReadable(STDIN_FILENO, "<stdin>"); }
 
 struct SlowCleanup {
     std::string markerPath;
     ~SlowCleanup() {
-        close(open(markerPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        createFile(markerPath);
         std::this_thread::sleep_for(std::chrono::seconds(20));
     }
 };
@@ -56,6 +64,21 @@ void runMode(const std::string& mode, const std::string& argument) {
         reported.get_future().wait();
         common::printLine("main decides");
         return;
+    }
+    if (mode == "flood") {
+        const std::string line(99, 'x');
+        for (std::size_t written = 0; written <= 3 * common::kStdoutBufferSize; written += 100) {
+            common::printLine(line);
+        }
+        throw common::Failure("every write succeeded");
+    }
+    if (mode == "own-pipe") {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw common::Failure("no pipe");
+        close(ends[0]);
+        common::OutputStream ownPipe(ends[1], "own pipe", common::BufferMode::Line);
+        ownPipe.write("lost\n");
+        throw common::Failure("the write succeeded");
     }
     throw common::Failure("unknown mode " + mode);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tests/support/child_process.h"
+#include "tests/support/children_ended_on_exit.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST(RunProgram, InterruptFlushesOutputAndDiesBySigint) {
 }
 
 TEST(RunProgram, InterruptedProgramShowsStatus130InAShell) {
+    const testsupport::ChildrenEndedOnExit probeEndsWithTheTest;
     ChildSpec spec;
     spec.program = "/bin/sh";
     // The probe reads the shell's standard input (a pipe held by the test),
@@ -132,7 +134,8 @@ TEST(RunProgram, SecondInterruptKillsDuringSlowCleanUp) {
     child.waitUntilBlocked();
     auto start = std::chrono::steady_clock::now();
     child.sendSignal(SIGINT);
-    while (!std::filesystem::exists(marker)) usleep(1000);
+    testsupport::waitUntil([&marker] { return std::filesystem::exists(marker); },
+                           "the clean-up starting");
     child.sendSignal(SIGINT);
     ChildResult result = child.finish();
     std::filesystem::remove(marker);
@@ -140,6 +143,40 @@ TEST(RunProgram, SecondInterruptKillsDuringSlowCleanUp) {
     EXPECT_EQ(result.err, "");
     // The clean-up would take 20 s; the second SIGINT ends it at once.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST(RunProgram, BrokenPipeEndsSilentlyOnlyOnStandardOutput) {
+    std::string flood;
+    for (std::size_t written = 0; written <= 3 * 8192; written += 100) {
+        flood += std::string(99, 'x') + "\n";
+    }
+    struct Row {
+        const char* name;
+        const char* mode;
+        StdoutTarget target;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Row rows[] = {
+        // The first full buffer's write fails inside the body: a silent end.
+        {"standard output without reader", "flood", StdoutTarget::ClosedPipe, 0, "", ""},
+        // The same body with a reader: every write succeeds and the body goes
+        // on to its failure.
+        {"standard output with reader", "flood", StdoutTarget::Pipe, 1, flood,
+         "probe: every write succeeded\n"},
+        {"a pipe of the program's own", "own-pipe", StdoutTarget::Pipe, 1, "",
+         "probe: own pipe: write: resource vanished (Broken pipe)\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ChildSpec spec = probe({row.mode});
+        spec.argv0 = "probe";
+        spec.stdoutTarget = row.target;
+        const ChildResult result = testsupport::runChild(spec);
+        EXPECT_EQ(result.signal, std::nullopt);
+        expectExit(result, row.status, row.out, row.err);
+    }
 }
 
 TEST(RunProgram, WorkerReportsItsOwnFailureAndTheMainThreadDecides) {

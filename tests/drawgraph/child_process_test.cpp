@@ -11,6 +11,7 @@
 
 #include "common/failure.h"
 #include "tests/drawgraph/scratch.h"
+#include "tests/support/children_ended_on_exit.h"
 
 namespace drawgraph {
 namespace {
@@ -59,6 +60,8 @@ class ChildProcessTest : public ::testing::Test {
     void SetUp() override { alarm(60); }
     void TearDown() override { alarm(0); }
 
+    // Ends every child a test starts when the test ends, however it ends.
+    testsupport::ChildrenEndedOnExit children;
     ScratchDirectory scratch;
     std::string first = scratch.make("first");
     std::string second = scratch.make("second");

@@ -7,18 +7,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/drawgraph/scratch.h"
 #include "tests/support/child_process.h"
+#include "tests/support/children_ended_on_exit.h"
 
 namespace {
 
@@ -62,11 +61,23 @@ class DrawgraphProgram : public ::testing::Test {
     }
     std::string tmpdir() const { return "TMPDIR=" + tmp; }
 
+    // Ends every stand-in dot when the test ends, however it ends.
+    testsupport::ChildrenEndedOnExit children;
     ScratchDirectory scratch;
     std::string bin = scratch.make("bin");
     std::string tmp = resolved(scratch.make("tmp"));
     std::string work = resolved(scratch.make("work"));
 };
+
+// isRunning tells whether the process runs; a process that has ended but is
+// not yet reaped (the test, a child subreaper, inherits orphans) does not.
+bool isRunning(pid_t pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    if (!exists(path)) return false;
+    const std::string stat = readFile(path);
+    const std::size_t nameEnd = stat.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < stat.size() && stat[nameEnd + 2] != 'Z';
+}
 
 unsigned bigEndian32(const std::string& bytes, std::size_t at) {
     unsigned value = 0;
@@ -244,17 +255,14 @@ TEST_F(DrawgraphProgram, InterruptWhileDotRunsEndsBySigintAndCleansUp) {
     writeStandIn(bin + "/dot", "echo $$ > standin.pid; exec sleep 600");
     testsupport::ChildProcess child(spec({tmpdir()}));
     const std::string pidFile = work + "/standin.pid";
-    for (int attempt = 0; attempt < 3000 && (!exists(pidFile) || readFile(pidFile).empty());
-         ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    testsupport::waitUntil([&pidFile] { return exists(pidFile) && !readFile(pidFile).empty(); },
+                           "the stand-in dot starting");
     child.waitUntilBlocked();
     ASSERT_EQ(entries(tmp).size(), 1u);
     child.sendSignal(SIGINT);
     const testsupport::ChildResult result = child.finish();
     const pid_t standIn = std::stoi(readFile(pidFile));
-    const bool standInAlive = kill(standIn, 0) == 0;
-    kill(standIn, SIGKILL);
+    const bool standInAlive = isRunning(standIn);
     SCOPED_TRACE(testsupport::describe(result));
     EXPECT_EQ(result.signal, SIGINT);
     EXPECT_EQ(result.out, "");

@@ -14,12 +14,12 @@
 #include <memory>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <thread>
 
 #include "common/failure.h"
 #include "common/interrupt.h"
 #include "tests/drawgraph/scratch.h"
+#include "tests/support/children_ended_on_exit.h"
 
 namespace drawgraph {
 namespace {
@@ -81,6 +81,8 @@ class LayoutRunnerTest : public ::testing::Test {
         alarm(0);
     }
 
+    // Ends every stand-in program when the test ends, however it ends.
+    testsupport::ChildrenEndedOnExit children;
     ScratchDirectory scratch;
     std::string bin = scratch.make("bin");
     std::string tmp = resolved(scratch.make("tmp"));
@@ -352,7 +354,6 @@ TEST_F(LayoutRunnerTest, InterruptReleasesEverythingWithoutAReport) {
     // inherited from the test framework (the death test's pipe), which would
     // otherwise keep the test waiting for it.
     writeStandIn(bin + "/dot",
-                 "echo $$ >> standin.pids\n"
                  "for descriptor in 3 4 5 6 7 8 9; do eval \"exec $descriptor>&-\"; done\n"
                  "kill -INT $PPID\n"
                  "exec sleep 600");
@@ -369,8 +370,6 @@ TEST_F(LayoutRunnerTest, InterruptReleasesEverythingWithoutAReport) {
         }
     };
     EXPECT_EXIT(runUntilInterrupted(tmp, slowToStop), testing::ExitedWithCode(0), "^$");
-    std::istringstream pids(readFile("standin.pids"));
-    for (pid_t pid; pids >> pid;) kill(pid, SIGKILL);
     EXPECT_FALSE(exists("graph.png"));
 }
 

@@ -93,7 +93,12 @@ TEST(VisitedVertices, KnowsOnlyVerticesWithinItsBounds) {
     EXPECT_TRUE(visited.contains(2));
     EXPECT_FALSE(visited.contains(0));
     EXPECT_FALSE(visited.contains(3));
-    EXPECT_THROW(visited.add(3), common::Failure);
+    try {
+        visited.add(3);
+        ADD_FAILURE() << "no failure";
+    } catch (const common::Failure& failure) {
+        EXPECT_EQ(failure.message(), "Graph vertex lookup: Index (3) out of range ((-2,2))");
+    }
 }
 
 // The walk as literally defined: the visited list is scanned from its front,

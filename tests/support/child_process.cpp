@@ -8,7 +8,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -17,6 +19,15 @@ extern char** environ;
 
 namespace testsupport {
 namespace {
+
+// How long a test waits for a child's output or its end before it fails.
+constexpr std::chrono::seconds kChildDeadline{60};
+
+int millisecondsUntil(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + std::strerror(errno));
@@ -142,13 +153,16 @@ ChildProcess::~ChildProcess() {
 }
 
 void ChildProcess::collect(bool untilEnd, const std::string* text) {
+    const auto deadline = std::chrono::steady_clock::now() + kChildDeadline;
     while (output_ >= 0 || (untilEnd && error_ >= 0)) {
         if (text && result_.out.find(*text) != std::string::npos) return;
         pollfd watched[2];
         nfds_t count = 0;
         if (output_ >= 0) watched[count++] = {output_, POLLIN, 0};
         if (error_ >= 0) watched[count++] = {error_, POLLIN, 0};
-        if (poll(watched, count, 30000) <= 0) throw std::runtime_error("child output timed out");
+        if (poll(watched, count, millisecondsUntil(deadline)) <= 0) {
+            throw std::runtime_error("child output timed out");
+        }
         for (nfds_t i = 0; i < count; ++i) {
             if (watched[i].revents == 0) continue;
             int& descriptor = watched[i].fd == output_ ? output_ : error_;
@@ -193,22 +207,37 @@ void ChildProcess::waitUntilBlocked() const { testsupport::waitUntilBlocked(pid_
 
 void waitUntilBlocked(pid_t pid) {
     const std::string path = "/proc/" + std::to_string(pid) + "/syscall";
-    for (int attempt = 0; attempt < 30000; ++attempt) {
-        std::string call = readWholeFile(path);
-        if (call.empty()) throw std::runtime_error("process " + std::to_string(pid) + " is gone");
-        // poll is system call 7 and ppoll 271 on x86-64.
-        if (call.starts_with("7 ") || call.starts_with("271 ")) return;
+    waitUntil(
+        [&path, pid] {
+            std::string call = readWholeFile(path);
+            if (call.empty()) {
+                throw std::runtime_error("process " + std::to_string(pid) + " is gone");
+            }
+            // poll is system call 7 and ppoll 271 on x86-64.
+            return call.starts_with("7 ") || call.starts_with("271 ");
+        },
+        "the child blocking in poll");
+}
+
+void waitUntil(const std::function<bool()>& condition, const std::string& what) {
+    const auto deadline = std::chrono::steady_clock::now() + kChildDeadline;
+    while (!condition()) {
+        if (millisecondsUntil(deadline) == 0) throw std::runtime_error(what + " never happened");
         usleep(1000);
     }
-    throw std::runtime_error("child never blocked in poll");
 }
 
 ChildResult ChildProcess::finish() {
     closeInput();
     collect(true, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + kChildDeadline;
     int status;
-    while (waitpid(pid_, &status, 0) < 0) {
-        if (errno != EINTR) fail("waitpid");
+    for (;;) {
+        const pid_t ended = waitpid(pid_, &status, WNOHANG);
+        if (ended < 0 && errno != EINTR) fail("waitpid");
+        if (ended > 0) break;
+        if (millisecondsUntil(deadline) == 0) throw std::runtime_error("child never ended");
+        usleep(1000);
     }
     pid_ = -1;
     if (WIFEXITED(status)) result_.exitStatus = WEXITSTATUS(status);

@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,9 @@ struct ChildResult {
 };
 
 // ChildProcess: a started child whose standard input is a pipe held by the
-// test, and whose output is collected as it runs.
+// test, and whose output is collected as it runs. Every wait on it is bounded:
+// a child that neither writes nor ends makes the wait raise
+// std::runtime_error after a minute. The child is killed when the object goes.
 class ChildProcess {
   public:
     explicit ChildProcess(const ChildSpec& spec);
@@ -88,6 +91,11 @@ class ChildProcess {
 // waitUntilBlocked returns once the main thread of the process sits in poll,
 // the system call in which the programs wait.
 void waitUntilBlocked(pid_t pid);
+
+// waitUntil returns once condition holds, asking every millisecond; raises
+// std::runtime_error naming what was awaited when it still does not hold
+// after a minute.
+void waitUntil(const std::function<bool()>& condition, const std::string& what);
 
 // runChild starts the child, closes its standard input and returns how it ended.
 ChildResult runChild(const ChildSpec& spec);
