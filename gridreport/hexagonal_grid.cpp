@@ -25,7 +25,6 @@ unsigned __int128 HexagonalGrid::tileCount() const {
 }
 
 void HexagonalGrid::appendIndices(std::vector<TileIndex>& list) const {
-    if (size_ < 1) return;
     // 1 - s and s - 1 cannot overflow for 1 <= s <= INT64_MAX.
     const std::int64_t low = 1 - size_;
     const std::int64_t high = size_ - 1;

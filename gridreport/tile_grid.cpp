@@ -55,6 +55,12 @@ const std::vector<TileIndex>& gridIndices(const TileGrid& grid) {
     std::lock_guard guard(cell.lock);
     if (cell.list) return *cell.list;
     const unsigned __int128 count = grid.tileCount();
+    if (count == 0) {
+        // A grid without tiles costs nothing, however long its one non-empty
+        // side: no loop over its columns or rows is run.
+        cell.list.emplace();
+        return *cell.list;
+    }
     if (count > physicalMemoryBytes() / sizeof(TileIndex)) {
         throw listTooLarge(grid.description(), count);
     }

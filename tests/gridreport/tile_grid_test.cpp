@@ -241,6 +241,38 @@ TEST(GridIndicesTest, ListIsBuiltOnceAndSharedByCopies) {
     EXPECT_EQ(&gridIndices(rect), &gridIndices(rect));
 }
 
+// Every degenerate shape gives the empty list at once, however long its one
+// non-empty side: a loop over that side would run for ages.
+TEST(GridIndicesTest, GridsWithoutTilesListNothingAtOnce) {
+    struct Row {
+        const char* name;
+        std::int64_t rows;
+        std::int64_t columns;
+    };
+    const Row rectangles[] = {
+        {"no rows, the most columns", 0, kMax},
+        {"negative rows, 10^11 columns", -1, 100'000'000'000},
+        {"fewest rows, most columns", kMin, kMax},
+        {"the most rows, no columns", kMax, 0},
+        {"the most rows, negative columns", kMax, -1},
+        {"the most rows, fewest columns", kMax, kMin},
+        {"no rows, no columns", 0, 0},
+        {"negative both", kMin, kMin},
+    };
+    for (const Row& row : rectangles) {
+        SCOPED_TRACE(row.name);
+        const RectangularGrid grid = makeRectangularGrid(row.rows, row.columns);
+        EXPECT_TRUE(gridIndices(grid).empty());
+        EXPECT_FALSE(gridContains(grid, {0, 0}));
+    }
+    for (std::int64_t size : {std::int64_t{0}, std::int64_t{-1}, kMin}) {
+        SCOPED_TRACE("hexagonal grid of size " + std::to_string(size));
+        const HexagonalGrid grid = makeHexagonalGrid(size);
+        EXPECT_TRUE(gridIndices(grid).empty());
+        EXPECT_FALSE(gridContains(grid, {0, 0}));
+    }
+}
+
 // A list that cannot be held fails cleanly when it is asked for, while the
 // constant-time queries keep working on the same grid.
 TEST(GridIndicesTest, ListTooLargeForMemoryFailsButQueriesWork) {
