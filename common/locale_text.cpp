@@ -84,9 +84,52 @@ std::string encodeForLocaleDropping(std::string_view text) {
     return convert(text, localeCodeset().c_str(), "UTF-8", OnBadInput::Skip).value_or("");
 }
 
-std::optional<std::string> decodeFromLocale(std::string_view bytes) {
-    if (isAscii(bytes)) return std::string(bytes);
-    return convert(bytes, "UTF-8", localeCodeset().c_str(), OnBadInput::Fail);
+LocaleDecoder::~LocaleDecoder() {
+    if (converter_ != reinterpret_cast<iconv_t>(-1)) iconv_close(converter_);
+}
+
+bool LocaleDecoder::decode(std::string_view bytes, std::string& text) {
+    if (cutOff_.empty() && isAscii(bytes)) {
+        text += bytes;
+        return true;
+    }
+    if (converter_ == reinterpret_cast<iconv_t>(-1)) {
+        converter_ = iconv_open("UTF-8", localeCodeset().c_str());
+        if (converter_ == reinterpret_cast<iconv_t>(-1)) return false;
+    }
+    std::string input = std::move(cutOff_);
+    cutOff_.clear();
+    input += bytes;
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    char buffer[256];
+    for (;;) {
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t result = iconv(converter_, &in, &inLeft, &out, &outLeft);
+        text.append(buffer, out);
+        if (result != static_cast<std::size_t>(-1)) return true;
+        if (errno == E2BIG) continue;
+        if (errno == EINVAL) {
+            // A character cut short at the end of the piece: the next piece
+            // may complete it.
+            cutOff_.assign(in, inLeft);
+            return true;
+        }
+        return false;
+    }
+}
+
+bool LocaleDecoder::finish(std::string& text) {
+    if (!cutOff_.empty()) return false;
+    if (converter_ != reinterpret_cast<iconv_t>(-1)) {
+        char buffer[64];
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        iconv(converter_, nullptr, nullptr, &out, &outLeft);
+        text.append(buffer, out);
+    }
+    return true;
 }
 
 }  // namespace common

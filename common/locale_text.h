@@ -3,6 +3,8 @@
 // Pure ASCII text passes through unchanged without any conversion work.
 #pragma once
 
+#include <iconv.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +20,27 @@ std::optional<std::string> encodeForLocale(std::string_view text);
 // leaving out every character that cannot be represented there.
 std::string encodeForLocaleDropping(std::string_view text);
 
-// decodeFromLocale converts bytes in the locale's character set to UTF-8.
-// Returns nothing when the bytes are not a valid sequence in that set.
-std::optional<std::string> decodeFromLocale(std::string_view bytes);
+// LocaleDecoder converts bytes in the locale's character set to UTF-8 as they
+// arrive, in pieces of any size: a character whose bytes are split between
+// two pieces is joined, not taken for an error.
+class LocaleDecoder {
+  public:
+    LocaleDecoder() = default;
+    ~LocaleDecoder();
+    LocaleDecoder(const LocaleDecoder&) = delete;
+    LocaleDecoder& operator=(const LocaleDecoder&) = delete;
+
+    // decode appends the UTF-8 text of the bytes to text, keeping back the
+    // start of a character cut off at their end. Returns false at the first
+    // sequence that is not valid in the locale's character set.
+    bool decode(std::string_view bytes, std::string& text);
+
+    // finish returns false when the bytes given so far end inside a character.
+    bool finish(std::string& text);
+
+  private:
+    iconv_t converter_ = reinterpret_cast<iconv_t>(-1);  // opened on the first non-ASCII byte
+    std::string cutOff_;  // the start of a character that ended the last piece
+};
 
 }  // namespace common

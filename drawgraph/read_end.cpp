@@ -25,8 +25,13 @@ ReadEnd::ReadEnd(UniqueFd end, std::shared_ptr<EventSignal> stop)
 }
 
 std::string ReadEnd::readAll() {
-    if (!end_.isOpen()) throw common::ioFailureFromError(EBADF, path_, "read");
     std::string bytes;
+    readPieces([&bytes](std::string_view piece) { bytes += piece; });
+    return bytes;
+}
+
+void ReadEnd::readPieces(const std::function<void(std::string_view)>& take) {
+    if (!end_.isOpen()) throw common::ioFailureFromError(EBADF, path_, "read");
     for (;;) {
         pollfd watched[2] = {{stop_->descriptor(), POLLIN, 0}, {end_.get(), POLLIN, 0}};
         if (poll(watched, 2, -1) < 0) {
@@ -41,10 +46,10 @@ std::string ReadEnd::readAll() {
             char buffer[kReadSize];
             const ssize_t count = read(end_.get(), buffer, sizeof buffer);
             if (count > 0) {
-                bytes.append(buffer, static_cast<std::size_t>(count));
+                take(std::string_view(buffer, static_cast<std::size_t>(count)));
                 continue;
             }
-            if (count == 0) return bytes;
+            if (count == 0) return;
             const int error = errno;
             if (error == EAGAIN) break;
             if (error == EINTR) continue;

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "drawgraph/event_signal.h"
 #include "drawgraph/unique_fd.h"
@@ -29,6 +31,11 @@ class ReadEnd {
     // Raises IoFailure when a read fails and Interrupt when the stop signal is
     // raised.
     std::string readAll();
+
+    // readPieces reads the end to its end and hands each piece of bytes to
+    // take as soon as it has been read. Raises as readAll does; a failure
+    // raised by take ends the reading and passes on.
+    void readPieces(const std::function<void(std::string_view)>& take);
 
     // close closes the end (once; later calls do nothing) and wakes whoever
     // waits in waitUntilClosed. Called by the reader only, once it has begun.

@@ -64,17 +64,23 @@ std::optional<std::string> StreamReaders::take(Reader& reader) {
 
 void StreamReaders::startErrorReader() {
     start(error_, [](ReadEnd& end, ResultSlot<std::string>& slot) {
-        std::string bytes;
+        // Decoded as it arrives: at the first undecodable byte the failure
+        // closes the end at once, so a child that goes on writing is not
+        // waited for, and its further writes fail.
+        const auto undecodable = [&end] {
+            return common::IoFailure(nullptr, common::IoKind::InvalidArgument, "read",
+                                     "invalid byte sequence", EILSEQ, end.path());
+        };
+        std::string text;
         {
             const ClosingEnd closing(end);
-            bytes = end.readAll();
+            common::LocaleDecoder decoder;
+            end.readPieces([&](std::string_view bytes) {
+                if (!decoder.decode(bytes, text)) throw undecodable();
+            });
+            if (!decoder.finish(text)) throw undecodable();
         }
-        std::optional<std::string> text = common::decodeFromLocale(bytes);
-        if (!text) {
-            throw common::IoFailure(nullptr, common::IoKind::InvalidArgument, "read",
-                                    "invalid byte sequence", EILSEQ, end.path());
-        }
-        slot.fill(std::move(*text));
+        slot.fill(std::move(text));
     });
 }
 

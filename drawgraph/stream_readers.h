@@ -42,9 +42,10 @@ class StreamReaders {
     void closeInput() noexcept { input_.reset(); }
 
     // startErrorReader starts the reader that reads the child's standard
-    // error to its end, closes it, and decodes the bytes from the locale's
-    // character set. Undecodable bytes fail the reader with an IoFailure
-    // (path: the end's name) of kind "invalid argument".
+    // error to its end, decoding the bytes from the locale's character set as
+    // they arrive, and closes it. The first undecodable byte closes the end at
+    // once and fails the reader with an IoFailure (path: the end's name) of
+    // kind "invalid argument".
     void startErrorReader();
 
     // startOutputReader starts the reader that runs consumer on the child's

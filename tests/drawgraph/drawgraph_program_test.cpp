@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -270,6 +271,31 @@ TEST_F(DrawgraphProgram, InterruptWhileDotRunsEndsBySigintAndCleansUp) {
     EXPECT_TRUE(entries(tmp).empty());
     EXPECT_FALSE(exists(work + "/graph.png"));
     EXPECT_TRUE(standInAlive);  // the release neither stops nor waits for dot
+}
+
+TEST_F(DrawgraphProgram, DotWritingOnAfterAnUndecodableByteIsCutOff) {
+    // The writer would go on for five minutes; the first write after its
+    // error stream is closed must fail (status 7) or end it by SIGPIPE (141).
+    writeStandIn(bin + "/dot",
+                 "printf picture\n"
+                 "(printf 'caf\\351\\n' >&2; i=0\n"
+                 " while [ $i -lt 3000 ]; do sleep 0.1; printf more >&2 || exit 7; "
+                 "i=$((i + 1)); done)\n"
+                 "echo $? > writer.status");
+    const auto start = std::chrono::steady_clock::now();
+    const testsupport::ChildResult result = testsupport::runChild(spec({tmpdir()}));
+    SCOPED_TRACE(testsupport::describe(result));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(std::regex_match(
+        result.err, std::regex("drawgraph: fd:[0-9]+: read: invalid argument \\(invalid byte "
+                               "sequence\\)\n" +
+                               std::string(kReaderFailure))));
+    const std::string writerStatus = readFile(work + "/writer.status");
+    EXPECT_TRUE(writerStatus == "141\n" || writerStatus == "7\n") << writerStatus;
+    EXPECT_EQ(readFile(work + "/graph.png"), "picture");
+    EXPECT_TRUE(entries(tmp).empty());
 }
 
 TEST_F(DrawgraphProgram, DotFloodingBothStreamsDoesNotBlock) {

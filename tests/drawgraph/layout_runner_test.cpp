@@ -206,6 +206,11 @@ const RunCase kRunCases[] = {
      "Error running utility program: Unable to create graph.png\n"
      "Error messages from dot:\ncaf\xc3\xa9\n",
      "", ""},
+    {"a character split between two writes is kept whole",
+     "printf 'caf\\303' >&2; sleep 0.2; printf '\\251\\n' >&2; exit 1", nullptr, "C.UTF-8", true,
+     "Error running utility program: Unable to create graph.png\n"
+     "Error messages from dot:\ncaf\xc3\xa9\n",
+     "", ""},
     {"warnings with status 0 are dropped", "printf 'Warning: odd\\n' >&2; printf picture", nullptr,
      "C.UTF-8", true, "", "", "picture"},
     {"output file is a directory", "printf picture; printf 'Warning\\n' >&2",
