@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "common/interrupt.h"
+
 namespace cliques {
 namespace {
 
@@ -33,6 +35,8 @@ class CliqueSearch {
         if (!open(frames_[0])) return;
         std::size_t depth = 0;
         for (;;) {
+            // Each branch of the search is a step at which a SIGINT ends it.
+            common::throwIfInterrupted();
             if (frames_[depth].current == kNoPosition) {
                 // The call at this depth is done: back to its caller's loop.
                 if (depth == 0) return;

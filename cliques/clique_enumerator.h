@@ -33,7 +33,8 @@ using CliqueReport = std::function<void(const PositionSet&)>;
 // of extendClique(R + v, N(v) ∩ P', N(v) ∩ X'), where P' and X' are P without
 // and X with the earlier positions of D. The recursion runs on an explicit
 // stack, so its depth is bounded by memory, not by the call stack. Raises
-// std::invalid_argument when a set's universe differs from table.size().
+// std::invalid_argument when a set's universe differs from table.size(), and
+// Interrupt when a SIGINT arrives in the main thread during the search.
 void extendClique(const NeighbourTable& table, const PositionSet& clique,
                   const PositionSet& candidates, const PositionSet& excluded,
                   const CliqueReport& report);
@@ -45,7 +46,7 @@ void extendClique(const NeighbourTable& table, const PositionSet& clique,
 // included, its answer then discarded). Two equal values at different
 // positions are two vertices; values are only handed to isAdjacent and copied
 // into the result. An empty list gives one empty clique. A failure raised by
-// isAdjacent is not caught.
+// isAdjacent is not caught; Interrupt is raised as by extendClique.
 template <typename Value, typename Predicate>
 std::vector<std::vector<Value>> enumerateCliques(Predicate isAdjacent,
                                                  const std::vector<Value>& vertices) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cliques/position_set.h"
+#include "common/interrupt.h"
 
 namespace cliques {
 
@@ -16,11 +17,13 @@ class NeighbourTable {
     // Builds the table for the positions 0..size-1 in one pass: for each k
     // ascending, relates(k, j) is asked for every j = 0..size-1 ascending,
     // j = k included, and j joins N(k) when the answer is true and j != k.
-    // A failure raised by relates is not caught.
+    // A failure raised by relates is not caught. Raises Interrupt when a
+    // SIGINT arrives in the main thread during the build.
     template <typename Relates>
     NeighbourTable(std::size_t size, Relates relates) {
         neighbours_.reserve(size);
         for (Position k = 0; k < size; ++k) {
+            common::throwIfInterrupted();
             PositionSet set(size);
             for (Position j = 0; j < size; ++j) {
                 if (relates(k, j) && j != k) set.insert(j);

@@ -11,9 +11,15 @@
 #include "common/failure.h"
 
 namespace common {
+
+std::atomic<bool> detail::interruptArrived{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
 namespace {
 
-volatile std::sig_atomic_t interruptArrived = 0;
+// Set in the thread that installed the signal handling, the program's main
+// thread; worker threads block SIGINT and never raise it.
+thread_local bool isMainThread = false;
 
 // The writing end of a pipe that the SIGINT handler writes one byte to, so that
 // a wait in poll cannot miss a signal that arrives just before it blocks. Made
@@ -23,7 +29,7 @@ std::atomic<int> wakeReadEnd{-1};
 
 extern "C" void onInterrupt(int) {
     int savedErrno = errno;
-    interruptArrived = 1;
+    detail::interruptArrived.store(true, std::memory_order_relaxed);
     int descriptor = wakeWriteEnd.load(std::memory_order_relaxed);
     if (descriptor >= 0) {
         char byte = 0;
@@ -49,6 +55,8 @@ int interruptWakeDescriptor(const char* path) {
 }  // namespace
 
 void installSignalHandling() {
+    isMainThread = true;
+
     struct sigaction interrupt {};
     interrupt.sa_handler = onInterrupt;
     interrupt.sa_flags = SA_RESETHAND;
@@ -61,14 +69,16 @@ void installSignalHandling() {
     sigaction(SIGPIPE, &brokenPipe, nullptr);
 }
 
-bool interruptPending() noexcept { return interruptArrived != 0; }
+bool interruptPending() noexcept { return detail::interruptArrived.load(); }
 
-void throwIfInterrupted() {
-    if (interruptPending()) throw Interrupt();
+void detail::raiseInterruptInMainThread() {
+    if (isMainThread) throw Interrupt();
 }
 
 void waitUntilReadable(int descriptor, const char* path) {
-    int wake = interruptWakeDescriptor(path);
+    // Only the main thread is woken by SIGINT; in any other thread the
+    // wake-up byte would keep poll returning without ever being acted on.
+    int wake = isMainThread ? interruptWakeDescriptor(path) : -1;
     for (;;) {
         throwIfInterrupted();
         pollfd watched[2] = {{descriptor, POLLIN, 0}, {wake, POLLIN, 0}};

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/interrupt.h"
+
 namespace gridreport {
 namespace {
 
@@ -29,6 +31,7 @@ void HexagonalGrid::appendIndices(std::vector<TileIndex>& list) const {
     const std::int64_t low = 1 - size_;
     const std::int64_t high = size_ - 1;
     for (std::int64_t x = low;; ++x) {
+        common::throwIfInterrupted();
         // For x < 0 the column runs from 1 - s - x, for x >= 0 up to s - 1 - x;
         // both stay within [low, high].
         const std::int64_t yFirst = x < 0 ? low - x : low;

@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include "common/interrupt.h"
+
 namespace gridreport {
 namespace {
+
+constexpr std::int64_t kRowsBetweenChecks = 4096;
 
 constexpr std::array<TileOffset, 4> kRectangularCandidates{{
     {0, 1},
@@ -25,7 +29,12 @@ unsigned __int128 RectangularGrid::tileCount() const {
 
 void RectangularGrid::appendIndices(std::vector<TileIndex>& list) const {
     for (std::int64_t x = 0; x < columns_; ++x) {
-        for (std::int64_t y = 0; y < rows_; ++y) list.push_back({x, y});
+        for (std::int64_t y = 0; y < rows_; ++y) {
+            // One column may hold most of a large list: a SIGINT is looked for
+            // at the start of each column and every kRowsBetweenChecks rows.
+            if (y % kRowsBetweenChecks == 0) common::throwIfInterrupted();
+            list.push_back({x, y});
+        }
     }
 }
 

@@ -37,7 +37,8 @@ class TileGrid {
     // The exact number of tiles; at most 3 * 2^126, so it fits 128 bits.
     virtual unsigned __int128 tileCount() const = 0;
     // Appends every index in list order; called only once tileCount has been
-    // found to be positive and to fit in memory.
+    // found to be positive and to fit in memory. Raises Interrupt when a SIGINT
+    // arrives in the main thread while it runs.
     virtual void appendIndices(std::vector<TileIndex>& list) const = 0;
     virtual bool containsTile(TileIndex index) const = 0;
     virtual std::span<const TileOffset> candidateOffsets() const = 0;
@@ -53,7 +54,8 @@ class TileGrid {
 // order. The list is built on the first call and shared by every later call on
 // this grid and its copies; a grid without tiles gives the empty list at once.
 // Raises Failure when the list is too large to be held in this machine's
-// memory.
+// memory, and Interrupt when a SIGINT arrives in the main thread while the
+// list is built.
 const std::vector<TileIndex>& gridIndices(const TileGrid& grid);
 // The list lives as long as the grid: asking a temporary grid for it would
 // hand out a dangling reference.

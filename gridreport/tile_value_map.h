@@ -18,6 +18,7 @@
 
 #include "common/failure.h"
 #include "common/huge_pages.h"
+#include "common/interrupt.h"
 #include "gridreport/tile_entries.h"
 #include "gridreport/tile_grid.h"
 
@@ -39,7 +40,8 @@ class TileValueMap;
 // the value stored for the index. Raises Failure when the index has no entry:
 // "tileValueAt: given key is not an element in the map", then on the next line
 // the source position of the failing call. Raises what gridIndices raises when
-// the grid's index list cannot be held.
+// the grid's index list cannot be held, and Interrupt when a SIGINT arrives in
+// the main thread while the entries are built.
 template <typename Value>
 const Value& tileValueAt(TileValueMap<Value>& map, TileIndex index,
                          std::source_location where = std::source_location::current());
@@ -69,6 +71,7 @@ class TileValueMap {
         pairs.reserve(indices.size());
         common::adviseHugePagesFor(pairs);
         for (const TileIndex& index : indices) {
+            common::throwIfInterrupted();
             std::optional<Value> value = source();
             if (!value) break;
             pairs.emplace_back(index, std::move(*value));

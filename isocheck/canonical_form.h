@@ -14,7 +14,8 @@ namespace isocheck {
 // forms exactly when they are isomorphic. An empty range gives the graph with
 // the same Bounds and no vertex. Raises the index failure for a successor
 // outside the Bounds (the first one met, vertices ascending, each list in its
-// stored order).
+// stored order), and Interrupt when a SIGINT arrives in the main thread during
+// the search.
 common::Graph canonicalForm(const common::Graph& graph);
 
 }  // namespace isocheck

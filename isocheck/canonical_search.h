@@ -26,7 +26,8 @@
 namespace isocheck {
 
 // canonicalLabelling returns a label 0..n-1 for every vertex 0..n-1, chosen so
-// that isomorphic graphs get equal relabelled graphs. Never fails.
+// that isomorphic graphs get equal relabelled graphs. Fails only by Interrupt,
+// when a SIGINT arrives in the main thread during the search.
 std::vector<Index> canonicalLabelling(const IndexedGraph& graph);
 
 // canonicalLabelling of a coloured graph (colours holds every vertex's

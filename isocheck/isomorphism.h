@@ -12,7 +12,7 @@ namespace isocheck {
 // occur, and the order of successors never matters. Two graphs without
 // vertices and with equal Bounds are isomorphic. Raises the index failure when
 // the Bounds are equal and a successor lies outside them (first's, when both
-// graphs have one).
+// graphs have one), and Interrupt as canonicalForm does.
 bool graphsIsomorphic(const common::Graph& first, const common::Graph& second);
 
 // compareGraphs returns true when the graphs are equal: both without vertices,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/interrupt.h"
+
 namespace isocheck {
 namespace {
 
@@ -51,6 +53,9 @@ void Refiner::clearQueue() {
 
 bool Refiner::refine(NodeTrace& trace) {
     while (singletonHead_ < singletonQueue_.size() || cellHead_ < cellQueue_.size()) {
+        // Every node of the canonical search refines, so each splitter is a
+        // step at which a SIGINT ends the search, however long it would run.
+        common::throwIfInterrupted();
         const Index splitter = popSplitter();
         std::uint64_t hash = mixTrace(splitter, partition_.cellSize(splitter));
         countArcs(splitter);

@@ -41,7 +41,9 @@ class Refiner {
     // refine splits cells until the queue is empty or the partition is
     // discrete, recording one trace value per splitter and a closing value.
     // Returns false, with the queue emptied, as soon as the trace says the
-    // node is pruned. Every split stays in the partition's undo log.
+    // node is pruned. Every split stays in the partition's undo log. Raises
+    // Interrupt, before any splitter, when a SIGINT has arrived in the main
+    // thread; the refiner is then not to be used again.
     bool refine(NodeTrace& trace);
 
   private:

@@ -4,9 +4,15 @@
 #include <cstdint>
 
 #include "common/huge_pages.h"
+#include "common/interrupt.h"
 
 namespace levelwalk {
 namespace {
+
+// How many vertices are expanded, at most, between two looks for a SIGINT: a
+// single level can hold most of a large graph, and a look at every vertex
+// would cost the walk measurably.
+constexpr std::size_t kExpansionsBetweenChecks = 4096;
 
 // Position of a vertex known to lie within the Bounds, computed in unsigned
 // arithmetic so that no vertex of the 64-bit range overflows.
@@ -65,6 +71,7 @@ std::vector<common::Vertex> levelWalk(const common::Graph& graph,
     while (levelStart < result.size()) {
         const std::size_t levelEnd = result.size();
         for (std::size_t index = levelStart; index < levelEnd; ++index) {
+            if (index % kExpansionsBetweenChecks == 0) common::throwIfInterrupted();
             append(result, expandVertex(graph, visited, result[index]));
         }
         // Every vertex of the level either was visited already or has just

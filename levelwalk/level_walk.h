@@ -45,7 +45,8 @@ std::span<const common::Vertex> expandVertex(const common::Graph& graph,
 // levelWalk returns the vertices of all levels, level after level, each in its
 // own order, starting with startLevel itself; each next level joins the
 // expansions of the current level's vertices in order. Raises the index
-// failure when a vertex outside the graph's Bounds is expanded.
+// failure when a vertex outside the graph's Bounds is expanded, and Interrupt
+// when a SIGINT arrives in the main thread during the walk.
 std::vector<common::Vertex> levelWalk(const common::Graph& graph,
                                       std::span<const common::Vertex> startLevel);
 

@@ -11,6 +11,7 @@
 
 #include "cliques/clique_data.h"
 #include "common/value_text.h"
+#include "tests/support/interrupted_operation.h"
 
 namespace cliques {
 namespace {
@@ -88,6 +89,24 @@ TEST(EnumerateCliques, HandlesRecursionAsDeepAsTwoThousandVertices) {
     const auto cliques = enumerateCliques([](int, int) { return true; }, vertices);
     ASSERT_EQ(cliques.size(), 1U);
     EXPECT_EQ(cliques.front(), vertices);
+}
+
+TEST(EnumerateCliques, SigintStopsTheTableAndTheSearchInTheMainThreadOnly) {
+    const auto related = [](Position k, Position j) { return k % 3 != j % 3; };
+    // Building the neighbour table.
+    testsupport::expectStoppedOnlyInTheMainThread([&related] {
+        if (NeighbourTable(9, related).neighbours(0).count() != 6) {
+            throw std::logic_error("wrong neighbours");
+        }
+    });
+    // The search over a table built before the SIGINT: 27 maximal cliques.
+    const NeighbourTable table(9, related);
+    testsupport::expectStoppedOnlyInTheMainThread([&table] {
+        std::size_t found = 0;
+        extendClique(table, PositionSet(9), PositionSet::allOf(9), PositionSet(9),
+                     [&found](const PositionSet&) { ++found; });
+        if (found != 27) throw std::logic_error("wrong number of cliques");
+    });
 }
 
 TEST(ChoosePivot, TakesTheLeastCandidateElseTheLeastExcluded) {

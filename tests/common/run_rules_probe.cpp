@@ -9,14 +9,18 @@
 //   flood               write three buffers' worth of lines, then raise a
 //                       failure that only a write that did not fail reaches
 //   own-pipe            write to a pipe of its own whose reader has gone
+//   clique-search PATH  print a line, create PATH, then enumerate the maximal
+//                       cliques of a graph that has 3^40 of them
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <string>
 #include <thread>
 
+#include "cliques/clique_enumerator.h"
 #include "common/failure.h"
 #include "common/interrupt.h"
 #include "common/line_output.h"
@@ -79,6 +83,22 @@ void runMode(const std::string& mode, const std::string& argument) {
         common::OutputStream ownPipe(ends[1], "own pipe", common::BufferMode::Line);
         ownPipe.write("lost\n");
         throw common::Failure("the write succeeded");
+    }
+    if (mode == "clique-search") {
+        // Forty groups of three vertices, each vertex adjacent to every
+        // vertex outside its own group: every choice of one vertex per group
+        // is a maximal clique.
+        constexpr std::size_t kVertices = 120;
+        const cliques::NeighbourTable table(
+            kVertices, [](cliques::Position k, cliques::Position j) { return k / 3 != j / 3; });
+        std::uint64_t found = 0;
+        common::printLine("searching");
+        createFile(argument);
+        cliques::extendClique(
+            table, cliques::PositionSet(kVertices), cliques::PositionSet::allOf(kVertices),
+            cliques::PositionSet(kVertices), [&found](const cliques::PositionSet&) { ++found; });
+        common::printLine(std::to_string(found));
+        return;
     }
     throw common::Failure("unknown mode " + mode);
 }

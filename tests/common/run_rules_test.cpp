@@ -145,6 +145,27 @@ TEST(RunProgram, SecondInterruptKillsDuringSlowCleanUp) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
+TEST(RunProgram, InterruptStopsALongComputation) {
+    const std::string marker =
+        (std::filesystem::temp_directory_path() / ("searching-" + std::to_string(getpid())))
+            .string();
+    std::filesystem::remove(marker);
+    ChildProcess child(probe({"clique-search", marker}));
+    testsupport::waitUntil([&marker] { return std::filesystem::exists(marker); },
+                           "the search starting");
+    std::filesystem::remove(marker);
+    // Well inside a search that would run for years.
+    usleep(100'000);
+    const auto start = std::chrono::steady_clock::now();
+    child.sendSignal(SIGINT);
+    const ChildResult result = child.finish();
+    SCOPED_TRACE(testsupport::describe(result));
+    EXPECT_EQ(result.signal, SIGINT);
+    EXPECT_EQ(result.out, "searching\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
 TEST(RunProgram, BrokenPipeEndsSilentlyOnlyOnStandardOutput) {
     std::string flood;
     for (std::size_t written = 0; written <= 3 * 8192; written += 100) {

@@ -52,8 +52,8 @@ std::string resolved(const std::string& path) {
     return real ? real.get() : "";
 }
 
-// The program's SIGINT wake-up pipe is made on its first wait; make it now so
-// that it is not counted as a descriptor left open by a run.
+// The main thread's SIGINT wake-up pipe is made on its first wait; make it now
+// so that it is not counted as a descriptor left open by a run.
 void makeInterruptWakeUp() {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
@@ -71,7 +71,6 @@ class LayoutRunnerTest : public ::testing::Test {
     void SetUp() override {
         alarm(120);
         std::setlocale(LC_CTYPE, "C.UTF-8");
-        makeInterruptWakeUp();
         descriptorsBefore = openDescriptors();
     }
     void TearDown() override {
@@ -334,6 +333,7 @@ TEST_F(LayoutRunnerTest, WriteDotFileWritesTheLineAndCloses) {
 void runUntilInterrupted(const std::string& tmp, const OutputConsumer& consumer) {
     alarm(30);
     common::installSignalHandling();
+    makeInterruptWakeUp();
     const std::set<int> descriptorsBefore = openDescriptors();
     try {
         runLayoutProgram(drawnGraph(), "dot", {"-Tpng"}, consumer);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "common/value_text.h"
 #include "gridreport/hexagonal_grid.h"
 #include "gridreport/rectangular_grid.h"
+#include "tests/support/interrupted_operation.h"
 
 namespace gridreport {
 namespace {
@@ -271,6 +273,18 @@ TEST(GridIndicesTest, GridsWithoutTilesListNothingAtOnce) {
         EXPECT_TRUE(gridIndices(grid).empty());
         EXPECT_FALSE(gridContains(grid, {0, 0}));
     }
+}
+
+TEST(GridIndicesTest, SigintStopsTheListInTheMainThreadOnly) {
+    // A new grid for every run: a grid builds its list only once.
+    testsupport::expectStoppedOnlyInTheMainThread([] {
+        const HexagonalGrid grid = makeHexagonalGrid(4);
+        if (gridIndices(grid).size() != 37) throw std::logic_error("wrong hexagonal list");
+    });
+    testsupport::expectStoppedOnlyInTheMainThread([] {
+        const RectangularGrid grid = makeRectangularGrid(3, 5);
+        if (gridIndices(grid).size() != 15) throw std::logic_error("wrong rectangular list");
+    });
 }
 
 // A list that cannot be held fails cleanly when it is asked for, while the

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "common/value_text.h"
 #include "gridreport/hexagonal_grid.h"
 #include "gridreport/rectangular_grid.h"
+#include "tests/support/interrupted_operation.h"
 
 namespace gridreport {
 namespace {
@@ -59,6 +61,17 @@ TEST(TileValueMapTest, RectangularGridGivesThreeXPlusYPlusOne) {
     EXPECT_EQ(tileValueAt(map, {1, 1}), 5);
     EXPECT_EQ(tileValueAt(map, {4, 2}), 15);
     EXPECT_EQ(*reads, 15);
+}
+
+TEST(TileValueMapTest, SigintStopsTheBuildInTheMainThreadOnly) {
+    // The grid's list is built beforehand, so that the map's own pairing is
+    // what meets the SIGINT; each run makes a new, pending map.
+    const HexagonalGrid grid = makeHexagonalGrid(4);
+    gridIndices(grid);
+    testsupport::expectStoppedOnlyInTheMainThread([&grid] {
+        auto map = makeTileValueMap(grid, upTo(37));
+        if (tileValueAt(map, {1, 1}) != 27) throw std::logic_error("wrong value");
+    });
 }
 
 TEST(TileValueMapTest, SecondLookupReadsNothingMore) {

@@ -8,11 +8,13 @@
 #include <limits>
 #include <numeric>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "common/value_text.h"
 #include "isocheck/isomorphism.h"
 #include "tests/isocheck/graph_families.h"
+#include "tests/support/interrupted_operation.h"
 
 namespace isocheck {
 namespace {
@@ -116,6 +118,14 @@ TEST(CanonicalForm, IsASortedImageWithTheSameBounds) {
         SCOPED_TRACE(common::formatValue(common::graphEdges(graph)));
         expectValidForm(graph, canonicalForm(graph));
     }
+}
+
+TEST(CanonicalForm, SigintStopsTheSearchInTheMainThreadOnly) {
+    const common::Graph graph = testing::graphOf(testing::petersenGraph());
+    const common::Graph form = canonicalForm(graph);
+    testsupport::expectStoppedOnlyInTheMainThread([&graph, &form] {
+        if (!compareGraphs(canonicalForm(graph), form)) throw std::logic_error("wrong form");
+    });
 }
 
 TEST(CanonicalForm, KeepsNegativeBounds) {

@@ -6,12 +6,14 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/failure.h"
 #include "common/value_text.h"
 #include "levelwalk/walk_graph.h"
+#include "tests/support/interrupted_operation.h"
 
 namespace levelwalk {
 namespace {
@@ -51,6 +53,16 @@ TEST(LevelWalk, WalksLevelByLevel) {
         const common::Graph graph = walkCase.graph ? *walkCase.graph : walkGraph();
         EXPECT_EQ(common::formatValue(levelWalk(graph, walkCase.startLevel)), walkCase.expected);
     }
+}
+
+TEST(LevelWalk, SigintStopsTheWalkInTheMainThreadOnly) {
+    const common::Graph graph = walkGraph();
+    testsupport::expectStoppedOnlyInTheMainThread([&graph] {
+        const std::vector<Vertex> start{1};
+        if (common::formatValue(levelWalk(graph, start)) != "[1,5,2,7,6,4,3,1]") {
+            throw std::logic_error("wrong walk");
+        }
+    });
 }
 
 TEST(LevelWalk, ExpandingAVertexOutsideTheBoundsRaisesTheIndexFailure) {
