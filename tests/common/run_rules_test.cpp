@@ -24,6 +24,22 @@ ChildSpec probe(std::vector<std::string> arguments) {
     return spec;
 }
 
+// freshMarker returns the path of a marker file the probe creates to say it has
+// reached a step; no earlier run's file is left at it.
+std::string freshMarker(const std::string& name) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))).string();
+    std::filesystem::remove(path);
+    return path;
+}
+
+// awaitMarker waits (bounded) until the probe has created the marker, then
+// removes it.
+void awaitMarker(const std::string& path, const std::string& step) {
+    testsupport::waitUntil([&path] { return std::filesystem::exists(path); }, step);
+    std::filesystem::remove(path);
+}
+
 void expectExit(const ChildResult& result, int status, const std::string& out,
                 const std::string& err) {
     SCOPED_TRACE(testsupport::describe(result));
@@ -127,18 +143,14 @@ TEST(RunProgram, InterruptedProgramShowsStatus130InAShell) {
 }
 
 TEST(RunProgram, SecondInterruptKillsDuringSlowCleanUp) {
-    const std::string marker =
-        (std::filesystem::temp_directory_path() / ("cleanup-" + std::to_string(getpid()))).string();
-    std::filesystem::remove(marker);
+    const std::string marker = freshMarker("cleanup");
     ChildProcess child(probe({"slow-cleanup", marker}));
     child.waitUntilBlocked();
     auto start = std::chrono::steady_clock::now();
     child.sendSignal(SIGINT);
-    testsupport::waitUntil([&marker] { return std::filesystem::exists(marker); },
-                           "the clean-up starting");
+    awaitMarker(marker, "the clean-up starting");
     child.sendSignal(SIGINT);
     ChildResult result = child.finish();
-    std::filesystem::remove(marker);
     EXPECT_EQ(result.signal, SIGINT) << testsupport::describe(result);
     EXPECT_EQ(result.err, "");
     // The clean-up would take 20 s; the second SIGINT ends it at once.
@@ -146,14 +158,9 @@ TEST(RunProgram, SecondInterruptKillsDuringSlowCleanUp) {
 }
 
 TEST(RunProgram, InterruptStopsALongComputation) {
-    const std::string marker =
-        (std::filesystem::temp_directory_path() / ("searching-" + std::to_string(getpid())))
-            .string();
-    std::filesystem::remove(marker);
+    const std::string marker = freshMarker("searching");
     ChildProcess child(probe({"clique-search", marker}));
-    testsupport::waitUntil([&marker] { return std::filesystem::exists(marker); },
-                           "the search starting");
-    std::filesystem::remove(marker);
+    awaitMarker(marker, "the search starting");
     // Well inside a search that would run for years.
     usleep(100'000);
     const auto start = std::chrono::steady_clock::now();

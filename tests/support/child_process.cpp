@@ -230,15 +230,14 @@ void waitUntil(const std::function<bool()>& condition, const std::string& what) 
 ChildResult ChildProcess::finish() {
     closeInput();
     collect(true, nullptr);
-    const auto deadline = std::chrono::steady_clock::now() + kChildDeadline;
     int status;
-    for (;;) {
-        const pid_t ended = waitpid(pid_, &status, WNOHANG);
-        if (ended < 0 && errno != EINTR) fail("waitpid");
-        if (ended > 0) break;
-        if (millisecondsUntil(deadline) == 0) throw std::runtime_error("child never ended");
-        usleep(1000);
-    }
+    waitUntil(
+        [this, &status] {
+            const pid_t ended = waitpid(pid_, &status, WNOHANG);
+            if (ended < 0 && errno != EINTR) fail("waitpid");
+            return ended > 0;
+        },
+        "the child ending");
     pid_ = -1;
     if (WIFEXITED(status)) result_.exitStatus = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) result_.signal = WTERMSIG(status);
